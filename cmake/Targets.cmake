@@ -1,0 +1,43 @@
+# The few shapes of target that the project has.
+
+set(TUMBLIX_STANDARD_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+
+# Every .cpp file under the given folders, so that adding a file needs no edit to the build.
+function(tumblix_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# tumblix_library(<name> [OBJECT] FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...]
+#                 [PRECOMPILE <third-party header>...])
+function(tumblix_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE")
+    tumblix_sources(sources ${arg_FOLDERS})
+    if(arg_OBJECT)
+        add_library(${name} OBJECT ${sources})
+    else()
+        add_library(${name} STATIC ${sources})
+    endif()
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC fmt::fmt ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    target_precompile_headers(${name} PRIVATE ${TUMBLIX_STANDARD_HEADERS} ${arg_PRECOMPILE})
+endfunction()
+
+# tumblix_tests(<name> FOLDERS <folder>... LINK <library>... [PRECOMPILE <third-party header>...])
+# CTest runs each case in a process of its own, which keeps static state apart.
+function(tumblix_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK;PRECOMPILE")
+    tumblix_sources(sources ${arg_FOLDERS})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gmock GTest::gtest_main)
+    target_precompile_headers(${name} PRIVATE ${TUMBLIX_STANDARD_HEADERS} <gmock/gmock.h> ${arg_PRECOMPILE})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
