@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace platform {
+
+/// Drawing with `None` fills the triangles with their vertex colours.
+enum class TextureId : std::uint32_t { None };
+
+enum class Blend { Alpha, Additive };
+
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+};
+
+/// A corner of a triangle: surface pixels from the top left, a straight-alpha tint, and a place in the texture from
+/// (0, 0) at its top left to (1, 1).
+struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+};
+
+/// Draws textured triangles on the window's surface. All pixels passed in are straight-alpha RGBA.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// False when nothing is shown, so that work that only the eye would see can be skipped.
+    virtual bool Draws() const = 0;
+
+    /// A texture that can be updated later. With no pixels it starts transparent. `None` when it cannot be made.
+    virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
+    /// A PNG file as a texture that stays smooth when drawn small. `None` when the file is missing or damaged.
+    virtual TextureId LoadTexture(const std::filesystem::path& path) = 0;
+    /// `rgba` holds just the region's rows, tightly packed.
+    virtual void UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    /// Empty for an unknown texture.
+    virtual Size TextureSize(TextureId texture) const = 0;
+
+    virtual void BeginFrame(Rgba clearColour) = 0;
+    /// Every three indices make a triangle.
+    virtual void Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip,
+                      std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void EndFrame() = 0;
+
+    /// What has been drawn since BeginFrame, at the surface's size. It may be called before or after EndFrame.
+    virtual Image ReadPixels() = 0;
+};
+
+} // namespace platform
