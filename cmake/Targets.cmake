@@ -2,7 +2,8 @@
 
 set(TUMBLIX_STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional>
-    <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+    <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>
+    <glm/vec2.hpp> <glm/common.hpp> <glm/geometric.hpp> <glm/trigonometric.hpp>)
 
 # Every .cpp file under the given folders, so that adding a file needs no edit to the build.
 function(tumblix_sources result)
@@ -12,11 +13,14 @@ function(tumblix_sources result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# tumblix_library(<name> [OBJECT] FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...]
-#                 [PRECOMPILE <third-party header>...])
+# tumblix_library(<name> [OBJECT] FOLDERS <folder>... [EXCEPT <folder>] [PUBLIC <library>...]
+#                 [PRIVATE <library>...] [PRECOMPILE <third-party header>...])
 function(tumblix_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE;PRECOMPILE")
     tumblix_sources(sources ${arg_FOLDERS})
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/")
+    endif()
     if(arg_OBJECT)
         add_library(${name} OBJECT ${sources})
     else()

@@ -18,6 +18,9 @@ if(TUMBLIX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 
+# Vectors start at zero.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 # A seeded game must play the same in every build, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
 

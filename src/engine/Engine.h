@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <memory>
+
+namespace platform {
+struct Host;
+}
+
+/// One run of the game on a host. There is one at a time, and a new one starts from a clean slate.
+class Engine {
+public:
+    Engine(platform::Host& host, std::uint64_t seed);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Plays frames by the host's clock until the game quits.
+    void Run();
+    /// Plays one frame of the given length. While paused it only listens for the resume.
+    void Step(double seconds);
+    /// Draws the scene as it stands.
+    void Draw();
+    bool HasQuit() const;
+
+    /// Asks for the run to end after this frame.
+    static void Quit();
+    static bool IsPaused();
+    /// False in headless runs, where work that only the eye would see can be skipped.
+    static bool Draws();
+    /// Runs `action` on the main thread, early in the next frame. May be called from any thread.
+    static void Post(Action action);
+    /// An owner for subscriptions and timelines that last as long as the run.
+    static const Object* Lifetime();
+
+    /// True when the game goes to the background, false when it comes back.
+    static inline Event<bool> OnPause;
+    /// Raised once, while the scene is still there.
+    static inline Event<> OnQuit;
+
+private:
+    struct State;
+
+    void PollEvents();
+    void PlayFrame(double seconds);
+    void AdvanceClock(double seconds);
+    void RunPosted();
+
+    static inline State* current = nullptr;
+    std::unique_ptr<State> state;
+};
