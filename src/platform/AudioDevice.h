@@ -30,6 +30,9 @@ public:
 
     /// Holds every sound where it is, while the game is paused.
     virtual void SetSuspended(bool suspended) = 0;
+
+protected:
+    static bool IsSource(int source) { return source >= 0 && source < SOURCE_COUNT; }
 };
 
 } // namespace platform

@@ -14,6 +14,8 @@ public:
     virtual DateTime UtcNow() const = 0;
     /// How far local time is ahead of UTC at an instant, daylight saving included.
     virtual TimeSpan UtcOffset(DateTime utc) const = 0;
+    /// The same at a local reading. A repeated hour counts as its second pass, and a skipped one as not yet skipped.
+    TimeSpan UtcOffsetOfLocal(DateTime local) const;
 };
 
 /// The computer's own clock and zone.

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+class Descriptor;
 
 /// Where things are kept.
 struct Folders {
@@ -74,10 +77,13 @@ private:
     bool WriteSynced(const std::filesystem::path& path, std::string_view bytes) const;
     bool KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) const;
     void SyncFolder(const std::filesystem::path& folder) const;
+    void ReportFailure(std::string_view action, const std::filesystem::path& path);
 
     Folders folders;
     FileStepHook stepHook;
-    int lock = -1;
+    std::unique_ptr<Descriptor> lock;
+    /// A save that keeps failing is reported once.
+    std::string lastFailure;
 };
 
 } // namespace platform

@@ -35,6 +35,9 @@ struct Host {
 protected:
     /// Opens the files, the settings and the preferences, and becomes the running host. Throws FatalError.
     explicit Host(LaunchOptions launchOptions);
+
+    /// The facts that do not depend on the machine: those of the options, the version and the stored device id.
+    DeviceFacts CommonFacts() const;
 };
 
 /// The newest host that is still alive. Throws std::logic_error when there is none.

@@ -11,6 +11,13 @@
 
 namespace platform {
 
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+};
+
 /// A picture in memory: rows from the top, four bytes a pixel in the order RGBA, straight alpha.
 struct Image {
     static constexpr int BYTES_PER_PIXEL = 4;
@@ -18,6 +25,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;
+
+    static Image Filled(Size size, Rgba colour);
 };
 
 inline constexpr int MAX_IMAGE_SIDE = 4096;
@@ -26,6 +35,8 @@ inline constexpr int MAX_IMAGE_SIDE = 4096;
 /// anything is allocated, so the bytes may come from anywhere.
 std::optional<Image> DecodeImage(std::string_view bytes, int maxSide = MAX_IMAGE_SIDE);
 std::optional<Image> LoadImage(const std::filesystem::path& path);
+/// A PNG file's size, from its header alone. Empty when the file is missing or is no PNG.
+Size ReadImageSize(const std::filesystem::path& path);
 
 /// The bytes of a PNG file; none for an empty image.
 std::string EncodePng(const Image& image);

@@ -15,13 +15,6 @@ enum class TextureId : std::uint32_t { None };
 
 enum class Blend { Alpha, Additive };
 
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-};
-
 /// A corner of a triangle: surface pixels from the top left, a straight-alpha tint, and a place in the texture from
 /// (0, 0) at its top left to (1, 1).
 struct Vertex {

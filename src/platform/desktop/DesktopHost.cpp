@@ -1,0 +1,49 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include "platform/Log.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/headless/SilentAudio.h"
+#include "platform/net/HttpClient.h"
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<AudioDevice> OpenAudio()
+{
+    auto audio = std::make_unique<SdlAudio>();
+    if (audio->IsOpen()) {
+        return audio;
+    }
+    LogInfo("There is no sound device, so the game is silent.");
+    return std::make_unique<SilentAudio>();
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(LaunchOptions launchOptions) : Host(std::move(launchOptions))
+{
+    // A connection that the server drops must fail its request, not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    device = std::make_unique<DesktopDevice>(CommonFacts(), settings.backend.url);
+    http = MakeHttpClient(settings.backend.caFile);
+    auto screen = std::make_unique<SdlWindow>(options.size);
+    renderer = std::make_unique<SdlRenderer>(*screen, screen.get());
+    window = std::move(screen);
+    audio = OpenAudio();
+}
+
+std::unique_ptr<Renderer> MakeOffscreenRenderer(const Window& window)
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nothing polls this renderer's events, so a signal that SDL turned into one would be lost.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return std::make_unique<SdlRenderer>(window, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include "platform/FatalError.h"
+#include "platform/desktop/SdlWindow.h"
+
+#include <SDL_opengl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr Rgba BAR_COLOUR{0x14, 0x0c, 0x30};
+constexpr int OPAQUE = 255;
+/// Smaller copies would mix neighbouring sprites of an atlas.
+constexpr int SMALLEST_MIPMAP = 2;
+/// Moves to a smaller copy only once that would hardly be enlarged, which keeps sprites crisp.
+constexpr float MIPMAP_BIAS = -0.4F;
+
+SDL_Rect ToSdl(PixelRect rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+template <typename Function>
+Function* GlFunction(const char* name)
+{
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+void Clear(SDL_Renderer* renderer, Rgba colour)
+{
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, OPAQUE);
+    SDL_RenderClear(renderer);
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(const Window& window, const SdlWindow* screen) : window(window), screen(screen)
+{
+    if (screen == nullptr) {
+        hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
+    }
+    SDL_Window* target = screen != nullptr ? &screen->Handle() : hiddenWindow.get();
+    const Uint32 vsync = screen != nullptr ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer.reset(SDL_CreateRenderer(target, -1, SDL_RENDERER_TARGETTEXTURE | vsync));
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0) {
+        throw FatalError(fmt::format("Cannot draw ({}). Install a graphics driver, such as Mesa.", SDL_GetError()));
+    }
+    openGl = std::string_view(info.name) == "opengl";
+    premultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (screen != nullptr) {
+        SDL_ShowWindow(target);
+    }
+}
+
+TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba)
+{
+    TexturePointer texture = MakeTexture({width, height}, SDL_TEXTUREACCESS_STATIC);
+    if (!texture) {
+        return TextureId::None;
+    }
+    const TextureId id{++lastId};
+    textures.emplace(id, std::move(texture));
+    std::vector<std::uint8_t> transparent;
+    if (rgba.empty()) {
+        transparent.resize(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
+        rgba = transparent;
+    }
+    UpdateTexture(id, {0, 0, width, height}, rgba);
+    return id;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
+{
+    const auto image = LoadImage(path);
+    const TextureId id = image ? CreateTexture(image->width, image->height, image->pixels) : TextureId::None;
+    if (id != TextureId::None && openGl) {
+        MakeMipmaps(Find(id));
+    }
+    return id;
+}
+
+void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba)
+{
+    const int pitch = region.width * Image::BYTES_PER_PIXEL;
+    if (region.width <= 0 || region.height <= 0 || rgba.size() < static_cast<std::size_t>(pitch) * region.height) {
+        return;
+    }
+    std::vector<std::uint8_t> multiplied;
+    if (premultiplied) {
+        // SDL offers this for ARGB alone, but all that matters is that alpha is the same byte.
+        static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+        multiplied.resize(rgba.size());
+        SDL_PremultiplyAlpha(region.width, region.height, SDL_PIXELFORMAT_ARGB8888, rgba.data(), pitch,
+                             SDL_PIXELFORMAT_ARGB8888, multiplied.data(), pitch);
+        rgba = multiplied;
+    }
+    const SDL_Rect rect = ToSdl(region);
+    SDL_UpdateTexture(Find(texture), &rect, rgba.data(), pitch);
+}
+
+void SdlRenderer::BeginFrame(Rgba clearColour)
+{
+    if (SizeOf(canvas.get()) != window.SurfaceSize()) {
+        canvas = MakeTexture(window.SurfaceSize(), SDL_TEXTUREACCESS_TARGET);
+    }
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    Clear(renderer.get(), clearColour);
+}
+
+void SdlRenderer::Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip,
+                       std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    SDL_Texture* source = Find(texture);
+    const SDL_Rect clipRect = ToSdl(clip.value_or(PixelRect()));
+    const bool clippedAway = clip && SDL_RectEmpty(&clipRect) == SDL_TRUE;
+    if (indices.empty() || clippedAway || (source == nullptr && texture != TextureId::None)) {
+        return;
+    }
+    if (source != nullptr) {
+        SDL_SetTextureBlendMode(source, BlendMode(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer.get(), BlendMode(blend));
+    }
+    SDL_RenderSetClipRect(renderer.get(), clip ? &clipRect : nullptr);
+    converted.resize(vertices.size());
+    std::ranges::transform(vertices, converted.begin(), [this](const Vertex& vertex) { return Convert(vertex); });
+    SDL_RenderGeometry(renderer.get(), source, converted.data(), static_cast<int>(converted.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::EndFrame()
+{
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (screen != nullptr) {
+        const SDL_Rect picture = ToSdl(screen->Picture());
+        Clear(renderer.get(), BAR_COLOUR);
+        SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, &picture);
+        SDL_RenderPresent(renderer.get());
+    }
+}
+
+Image SdlRenderer::ReadPixels()
+{
+    Image image = Image::Filled(SizeOf(canvas.get()), Rgba());
+    if (canvas) {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
+        SDL_SetRenderTarget(renderer.get(), canvas.get());
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                             image.width * Image::BYTES_PER_PIXEL);
+        SDL_SetRenderTarget(renderer.get(), target);
+    }
+    return image;
+}
+
+Size SdlRenderer::SizeOf(SDL_Texture* texture)
+{
+    Size size;
+    if (texture != nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    }
+    return size;
+}
+
+SDL_Texture* SdlRenderer::Find(TextureId texture) const
+{
+    const auto found = textures.find(texture);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+SdlRenderer::TexturePointer SdlRenderer::MakeTexture(Size size, SDL_TextureAccess access) const
+{
+    TexturePointer texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.width, size.height));
+    if (texture) {
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+/// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers.
+void SdlRenderer::MakeMipmaps(SDL_Texture* texture) const
+{
+    auto* setInteger = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
+    auto* setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    SDL_RenderFlush(renderer.get());
+    if (setInteger == nullptr || setFloat == nullptr || generate == nullptr ||
+        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        return;
+    }
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
+    generate(GL_TEXTURE_2D);
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    SDL_GL_UnbindTexture(texture);
+}
+
+SDL_BlendMode SdlRenderer::BlendMode(Blend blend) const
+{
+    if (!premultiplied) {
+        return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    }
+    // The canvas keeps its own alpha, and so stays opaque.
+    const SDL_BlendFactor behind = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, behind, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Vertex SdlRenderer::Convert(const Vertex& vertex) const
+{
+    const int weight = premultiplied ? vertex.a : OPAQUE;
+    const auto weigh = [weight](int channel) { return static_cast<Uint8>((channel * weight + OPAQUE / 2) / OPAQUE); };
+    // SDL drops the whole batch for one coordinate that rounding has pushed outside the texture.
+    return {{vertex.x, vertex.y},
+            {weigh(vertex.r), weigh(vertex.g), weigh(vertex.b), vertex.a},
+            {std::clamp(vertex.u, 0.0F, 1.0F), std::clamp(vertex.v, 0.0F, 1.0F)}};
+}
+
+} // namespace platform

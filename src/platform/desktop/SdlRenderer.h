@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Renderer.h"
+#include "platform/Window.h"
+#include "platform/desktop/Sdl.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class SdlWindow;
+
+/// Draws each frame into a canvas of the surface's size, which a real window then shows between its bars.
+///
+/// Colours are premultiplied by their alpha on the way in, so filtering never pulls dark fringes out of transparent
+/// pixels. Only SDL's software renderer, the last resort, cannot blend that way.
+class SdlRenderer final : public Renderer {
+public:
+    /// Draws in `screen` and shows it or, given none, in a hidden window of its own. Throws FatalError.
+    SdlRenderer(const Window& window, const SdlWindow* screen);
+
+    bool Draws() const override { return true; }
+
+    TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
+    TextureId LoadTexture(const std::filesystem::path& path) override;
+    void UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) override;
+    void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+    Size TextureSize(TextureId texture) const override { return SizeOf(Find(texture)); }
+
+    void BeginFrame(Rgba clearColour) override;
+    void Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
+    void EndFrame() override;
+    Image ReadPixels() override;
+
+private:
+    using TexturePointer = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+
+    static Size SizeOf(SDL_Texture* texture);
+
+    SDL_Texture* Find(TextureId texture) const;
+    TexturePointer MakeTexture(Size size, SDL_TextureAccess access) const;
+    void MakeMipmaps(SDL_Texture* texture) const;
+    SDL_BlendMode BlendMode(Blend blend) const;
+    SDL_Vertex Convert(const Vertex& vertex) const;
+
+    const Window& window;
+    const SdlWindow* screen;
+    SdlSubsystem video{SDL_INIT_VIDEO};
+    SdlWindowPointer hiddenWindow;
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    bool premultiplied = false;
+    bool openGl = false;
+    TexturePointer canvas;
+    std::unordered_map<TextureId, TexturePointer> textures;
+    std::uint32_t lastId = 0;
+    std::vector<SDL_Vertex> converted;
+};
+
+} // namespace platform

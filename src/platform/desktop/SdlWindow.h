@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Window.h"
+#include "platform/desktop/Sdl.h"
+
+#include <chrono>
+
+namespace platform {
+
+/// A resizable desktop window that shows the surface letterboxed.
+class SdlWindow final : public Window {
+public:
+    /// Opens at this size, or at the largest of its shape that the display has room for. Throws FatalError.
+    explicit SdlWindow(Size shape);
+
+    SDL_Window& Handle() const { return *handle; }
+
+    Size DisplaySize() const override { return {picture.width, picture.height}; }
+    void SetFrameRateCap(int framesPerSecond) override { frameRateCap = framesPerSecond; }
+    void SetTitle(const std::string& title) override { SDL_SetWindowTitle(handle.get(), title.c_str()); }
+    void SetIcon(const Image& icon) override;
+    std::string Clipboard() const override;
+    void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    void StartTextInput() override { SDL_StartTextInput(); }
+    void StopTextInput() override { SDL_StopTextInput(); }
+    std::vector<Event> PollEvents() override;
+
+    /// Where the surface is shown, in the window's pixels.
+    const PixelRect& Picture() const { return picture; }
+
+private:
+    void Measure();
+    void SleepOutFrame();
+    void NoticeWaking();
+    void SetPaused(bool pause);
+    void Translate(const SDL_Event& event);
+    void TranslateWindowEvent(const SDL_WindowEvent& event);
+    void TranslateButton(const SDL_MouseButtonEvent& event);
+    void TranslateKeyEvent(const SDL_KeyboardEvent& event);
+    Event& AddPointerEvent(EventType type, SDL_Point position);
+
+    SdlSubsystem video;
+    SdlWindowPointer handle;
+    Size shape;
+    PixelRect picture;
+    /// Above 1 on a dense display, where pointer positions are coarser than pixels.
+    float pixelsPerPoint = 1;
+    int frameRateCap = 60;
+    std::chrono::steady_clock::time_point nextFrame;
+    double secondsAsleep;
+    bool paused = false;
+    std::vector<Event> events;
+};
+
+} // namespace platform
