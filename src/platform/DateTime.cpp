@@ -40,7 +40,10 @@ constexpr std::array<Field, 7> FIELDS{{
 const Clock& RunningClock()
 {
     static const SystemClock SYSTEM_CLOCK;
-    return HasHost() ? *Current().clock : SYSTEM_CLOCK;
+    if (HasHost()) {
+        return *Current().clock;
+    }
+    return SYSTEM_CLOCK;
 }
 
 chrono::sys_days DayOf(std::int64_t ticks)
@@ -163,7 +166,9 @@ DateTime DateTime::AddYears(int years) const
 
 DateTime DateTime::ToUniversalTime() const
 {
-    return kind == DateTimeKind::Utc ? *this : FromTicks(ticks - RunningClock().UtcOffsetOfLocal(*this).Ticks(), DateTimeKind::Utc);
+    return kind == DateTimeKind::Utc
+               ? *this
+               : FromTicks(ticks - RunningClock().UtcOffsetOfLocal(*this).Ticks(), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const

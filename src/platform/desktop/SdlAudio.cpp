@@ -145,7 +145,8 @@ void SdlAudio::MixSource(Source& source, std::span<Sint16> output)
     const std::size_t count = source.stream->Read(scratch);
     for (std::size_t index = 0; index < count; ++index) {
         const float progress = static_cast<float>(index) / static_cast<float>(count);
-        const float sample = static_cast<float>(scratch[index]) * std::lerp(source.heardVolume, source.volume, progress);
+        const float sample =
+            static_cast<float>(scratch[index]) * std::lerp(source.heardVolume, source.volume, progress);
         output[index] = static_cast<Sint16>(std::clamp(output[index] + static_cast<int>(sample), INT16_MIN, INT16_MAX));
     }
     source.heardVolume = source.volume;

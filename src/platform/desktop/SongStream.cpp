@@ -35,7 +35,8 @@ void SongStream::DecodeMore()
     const auto decode = [&] {
         constexpr int LITTLE_END = 0;
         constexpr int SIGNED = 1;
-        return ov_read(&file, bytes.data(), static_cast<int>(bytes.size()), LITTLE_END, sizeof(Sint16), SIGNED, nullptr);
+        return ov_read(&file, bytes.data(), static_cast<int>(bytes.size()), LITTLE_END, sizeof(Sint16), SIGNED,
+                       nullptr);
     };
     long count = decode();
     if (count == 0 && loop && ov_pcm_seek(&file, 0) == 0) {
