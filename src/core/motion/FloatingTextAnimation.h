@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/text/Text.h"
+
+/// The toast: a line that pops up, rises and fades.
+class FloatingTextAnimation : public Component {
+public:
+    /// At a point of the world, in place of the line before.
+    void Initialize(const std::string& message, Vec2 position);
+    void Deactivate();
+
+private:
+    void Build() override;
+
+    Ref<Text> text;
+    Sequence sequence;
+};
