@@ -1,0 +1,158 @@
+#include "platform/FatalError.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/SdlWindow.h"
+#include "platform/headless/HeadlessHost.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr Rgba WHITE{255, 255, 255};
+
+class Drawing : public testing::Test {
+protected:
+    void Quad(TextureId texture, float side, Rgba tint, Blend blend = Blend::Alpha, std::optional<PixelRect> clip = {})
+    {
+        const auto corner = [&](float u, float v) {
+            return Vertex{u * side, v * side, tint.r, tint.g, tint.b, tint.a, u, v};
+        };
+        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+        renderer->Draw(texture, blend, clip, corners, std::array{0, 1, 2, 0, 2, 3});
+    }
+
+    /// The red at a pixel.
+    int At(int x, int y)
+    {
+        const Image image = renderer->ReadPixels();
+        return image.pixels.at((y * image.width + x) * Image::BYTES_PER_PIXEL);
+    }
+
+    HeadlessWindow window{{20, 40}};
+    std::unique_ptr<Renderer> renderer = MakeOffscreenRenderer(window);
+};
+
+TEST_F(Drawing, BlendsAndClipsFromTheTopLeft)
+{
+    renderer->BeginFrame({100, 0, 0});
+    Quad(TextureId::None, 20, {200, 0, 0, 128}, Blend::Alpha, PixelRect{0, 0, 10, 10});
+    Quad(TextureId::None, 20, {200, 0, 0, 128}, Blend::Additive, PixelRect{10, 0, 10, 10});
+    Quad(TextureId::None, 20, WHITE, Blend::Alpha, PixelRect{5, 5, 0, 0});
+    renderer->EndFrame();
+    EXPECT_NEAR(At(5, 5), 150, 2);
+    EXPECT_NEAR(At(15, 5), 200, 2);
+    EXPECT_EQ(At(5, 15), 100);
+}
+
+TEST_F(Drawing, LeavesNoDarkFringeBesideTransparentPixels)
+{
+    const TextureId edge = renderer->CreateTexture(2, 1, {});
+    renderer->UpdateTexture(edge, {0, 0, 1, 1}, Image::Filled({1, 1}, WHITE).pixels);
+    renderer->BeginFrame(WHITE);
+    Quad(edge, 20, WHITE);
+    EXPECT_GE(At(10, 5), 254);
+}
+
+TEST_F(Drawing, AveragesFineDetailWhenDrawnSmall)
+{
+    // Every fourth column is white, and plain filtering at a quarter of the size would miss them all.
+    Image stripes = Image::Filled({64, 64}, {});
+    for (std::size_t red = 0; red < stripes.pixels.size(); red += 4 * Image::BYTES_PER_PIXEL) {
+        stripes.pixels[red] = 255;
+    }
+    const TemporaryFolder folder;
+    ASSERT_TRUE(SavePng(stripes, folder.Path() / "stripes.png"));
+    const TextureId texture = renderer->LoadTexture(folder.Path() / "stripes.png");
+    renderer->BeginFrame({});
+    Quad(texture, 16, WHITE);
+    EXPECT_NEAR(At(8, 8), 64, 3);
+}
+
+TEST(Image, RefusesWhatIsDamagedOrTooLarge)
+{
+    const Image image = Image::Filled({30, 20}, {1, 2, 3, 4});
+    const std::string png = EncodePng(image);
+    EXPECT_EQ(DecodeImage(png, 30).value().pixels, image.pixels);
+    EXPECT_FALSE(DecodeImage(png, 29));
+    EXPECT_FALSE(DecodeImage(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(DecodeImage({}));
+}
+
+TEST(Letterbox, IsNeverTallerThanItsShape)
+{
+    for (int height = 400; height < 1200; ++height) {
+        const PixelRect rect = Letterbox({1080, 1920}, {500, height});
+        EXPECT_LE(rect.height, height);
+        EXPECT_NEAR(static_cast<double>(rect.height) / rect.width, 1.77, 0.01) << height;
+    }
+}
+
+TEST(DesktopHost, SaysSoWhenThereIsNoDisplay)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        unsetenv(variable);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    const TemporaryFolder home;
+    EXPECT_THAT([&] { DesktopHost host({.home = home.Path()}); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("no display")));
+}
+
+class DesktopWindow : public testing::Test {
+protected:
+    DesktopWindow()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "none", 1);
+        host = std::make_unique<DesktopHost>(LaunchOptions{.size = {200, 400}, .home = home.Path()});
+        host->window->PollEvents();
+    }
+
+    std::vector<Event> Deliver(std::vector<SDL_Event> events)
+    {
+        for (SDL_Event& event : events) {
+            SDL_PushEvent(&event);
+        }
+        return host->window->PollEvents();
+    }
+
+    static SDL_Event Press(int x, int y)
+    {
+        return {
+            .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}};
+    }
+
+    static SDL_Event Change(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
+
+    TemporaryFolder home;
+    std::unique_ptr<DesktopHost> host;
+};
+
+TEST_F(DesktopWindow, MapsThePointerThroughTheLetterboxAndTheRenderSize)
+{
+    SDL_SetWindowSize(&dynamic_cast<SdlWindow&>(*host->window).Handle(), 600, 400);
+    host->window->SetRenderSize({100, 200});
+    const auto events = Deliver({Press(100, 100), Press(250, 100)});
+    EXPECT_EQ(host->window->DisplaySize(), (Size{200, 400}));
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_NEAR(events[0].x, 25, 0.5);
+    EXPECT_NEAR(events[0].y, 150, 0.5);
+}
+
+TEST_F(DesktopWindow, PausesWhileMinimisedAndCanStillQuit)
+{
+    const auto only = [](EventType type) { return ElementsAre(Field(&Event::type, type)); };
+    EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_MINIMIZED)}), only(EventType::Pause));
+    EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_RESTORED)}), only(EventType::Resume));
+    EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_MINIMIZED)}), only(EventType::Pause));
+    raise(SIGTERM);
+    EXPECT_THAT(Deliver({}), only(EventType::Quit));
+}
+
+} // namespace
+} // namespace platform
