@@ -1,6 +1,7 @@
 #include "baker/common/BakeError.h"
 #include "baker/pictures/Atlas.h"
 #include "baker/pictures/ContactSheet.h"
+#include "baker/sound/SoundBank.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -48,6 +49,12 @@ void BakeSheet(const Options& options, Cache& cache)
     WriteFile(options.out, DrawContactSheet(Sprites(options, cache), options.sheet));
 }
 
+void BakeSounds(const Options& options, Cache& cache)
+{
+    const size_t count = WriteSoundBank(RecipeBook(Path(options.assets) / "sound"), options.out, cache);
+    fmt::print("{} sounds, {} rendered\n", count, cache.Misses());
+}
+
 void CopyFiles(const Options& options, Cache&)
 {
     const Path out = options.out;
@@ -74,6 +81,7 @@ void AddCommands(CLI::App& app, Options& options)
         });
     };
     add("pictures", "Bake the art into atlases", BakePictures);
+    add("sounds", "Bake the recipes and scores into Ogg files", BakeSounds);
     add("files", "Copy the fonts and the levels", CopyFiles);
 
     CLI::App* sheet = add("sheet", "Draw a labelled contact sheet as a PNG", BakeSheet);

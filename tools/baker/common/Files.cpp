@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 namespace baker {
 
@@ -17,12 +16,11 @@ namespace fs = std::filesystem;
 std::string ReadFile(const Path& file)
 {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    std::string content(stream ? fs::file_size(file) : 0, '\0');
+    if (!stream.read(content.data(), static_cast<std::streamsize>(content.size()))) {
         throw std::runtime_error("cannot read " + file.string());
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
+    return content;
 }
 
 void WriteFile(const Path& file, std::string_view content)
