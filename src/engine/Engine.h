@@ -24,6 +24,9 @@ public:
     void Draw();
     bool HasQuit() const;
 
+    /// Tools that want only an occasional picture switch this off, and call `Draw` themselves.
+    bool drawsEveryFrame = true;
+
     /// Asks for the run to end after this frame.
     static void Quit();
     static bool IsPaused();

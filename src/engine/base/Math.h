@@ -32,7 +32,7 @@ float WrapDegrees(float degrees);
 /// The turn from one angle to another by the short way, in (-180, 180].
 float ShortestTurn(float fromDegrees, float toDegrees);
 /// The unit vector at an angle, counter-clockwise from the x axis.
-Vec2 Direction(float degrees);
+Vec2 UnitVector(float degrees);
 
 struct Rect {
     Vec2 min;

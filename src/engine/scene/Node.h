@@ -13,7 +13,7 @@
 class CreationBatch {
 public:
     CreationBatch();
-    ~CreationBatch();
+    ~CreationBatch() noexcept(false);
     CreationBatch(const CreationBatch&) = delete;
     CreationBatch& operator=(const CreationBatch&) = delete;
 };

@@ -27,6 +27,7 @@ public:
     /// A picture that is given only one of the two keeps its proportions.
     Element Width(float width) const;
     Element Height(float height) const;
+    Element MinWidth(float width) const;
     Element Fill() const;
     Element FillWidth() const;
     Element FillHeight() const;
@@ -92,6 +93,8 @@ public:
 
     /// Points a field at the node, or at the first such component on it or under it.
     Element Bind(Ref<Node>& field) const;
+    /// A picture is preferred to a background, so on a button this finds the icon.
+    Element Bind(Ref<Image>& field) const;
     template <class T>
     Element Bind(Ref<T>& field) const
     {

@@ -32,6 +32,7 @@ public:
     /// Without these it is as large as its content.
     std::optional<float> width;
     std::optional<float> height;
+    float minWidth = 0;
     /// Takes the room that the parent has left, shared equally with siblings that do the same.
     bool fillsWidth = false;
     bool fillsHeight = false;
@@ -50,6 +51,9 @@ public:
     Vec2 alignment = Anchor::Centre;
     /// Places the children again in every frame. Otherwise they are placed once, and are then free to move.
     bool live = false;
+
+    /// The node has been given its size, and its children their places.
+    Event<> onArranged;
 
 private:
     void LateUpdate() override;

@@ -46,6 +46,7 @@ private:
     void ShowVisibleRows();
     void ShowRow(int index);
 
+    Vec2 measuredFor;
     std::vector<float> tops;
     std::vector<float> heights;
     std::vector<Row> rows;

@@ -55,6 +55,7 @@ private:
     float grip = 0;
     bool dragging = false;
     Tween glide;
+    float glideTarget = 0;
 };
 
 namespace ui {

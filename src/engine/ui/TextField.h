@@ -29,6 +29,7 @@ public:
     /// Types over the selection.
     void Insert(std::string_view typed);
     void SetLimit(int characters);
+    void SetCompanions(Node& node);
 
     void Focus();
     void Blur();

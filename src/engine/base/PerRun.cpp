@@ -1,0 +1,8 @@
+#include "engine/base/PerRun.h"
+
+void PerRunBase::ResetAll()
+{
+    for (PerRunBase* variable = first; variable; variable = variable->next) {
+        variable->Reset();
+    }
+}
