@@ -1,0 +1,89 @@
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace {
+
+struct Flags {
+    std::string home;
+    std::string settings;
+    std::optional<std::string> address;
+    std::optional<int> port;
+    bool standInIdentity = false;
+};
+
+server::Config Configure(const Flags& flags)
+{
+    server::Config config = server::Config::Load(flags.home, flags.settings);
+    config.network.address = flags.address.value_or(config.network.address);
+    config.network.port = flags.port.value_or(config.network.port);
+    config.standInIdentity = config.standInIdentity || flags.standInIdentity;
+    return config;
+}
+
+void PrepareProcess()
+{
+    umask(S_IRWXG | S_IRWXO);
+    std::signal(SIGPIPE, SIG_IGN);
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+/// Call it before any thread starts, so that all inherit the mask and only `sigwait` takes the signals.
+sigset_t BlockStopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void PrintLine(std::string_view line)
+{
+    server::WriteLine(stdout, line);
+}
+
+void Serve(const server::Config& config)
+{
+    PrepareProcess();
+    const sigset_t stopSignals = BlockStopSignals();
+    const server::Server backend{config, server::SystemTime, PrintLine};
+    PrintLine(fmt::format("Listening at {} with the certificate {}", backend.Url(), backend.CertificateFile().string()));
+    if (config.standInIdentity) {
+        PrintLine("The stand-in identity provider is on: its accounts have no passwords");
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Flags flags;
+    CLI::App app{"The backend of Tumblix Crush", "tumblix-server"};
+    app.add_option("--home", flags.home, "The folder for all the server's files")->required();
+    app.add_option("--config", flags.settings, "The settings file [server.toml in the home, if there is one]");
+    app.add_option("--address", flags.address, "The address to listen on [127.0.0.1]");
+    app.add_option("--port", flags.port, "The port to listen on; 0 picks a free one [8443]")
+        ->check(CLI::Range(0, 65535));
+    app.add_flag("--stand-in-identity", flags.standInIdentity, "Offer test accounts for the social login");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Serve(Configure(flags));
+        PrintLine("Stopped");
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tumblix-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

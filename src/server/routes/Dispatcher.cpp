@@ -1,0 +1,141 @@
+#include "server/routes/Dispatcher.h"
+
+#include "online/packets/ServerInfo.h"
+#include "server/routes/Routes.h"
+#include "server/rules/Rounds.h"
+
+#include <fmt/chrono.h>
+
+namespace server {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+bool UsesVerb(const HttpRequest& request, const Backend::Endpoint& endpoint)
+{
+    return request.method == (endpoint.verb == Backend::Verb::GET ? "GET" : "POST");
+}
+
+Player Authenticate(Store& store, const std::string& token)
+{
+    Require(!token.empty(), StatusCode::TOKEN_MISSING);
+    return Required(store.players.FindByToken(Digest::Of(token)), StatusCode::INVALID_TOKEN);
+}
+
+} // namespace
+
+struct Dispatcher::Exchange {
+    HttpRequest request;
+    Respond respond;
+    std::optional<RouteMatch> match;
+    Stopwatch::time_point began = Stopwatch::now();
+    std::optional<HttpReply> reply;
+
+    bool IsHealthCheck() const { return request.path == Backend::ServerInfo::HEALTH.path; }
+
+    /// Only texts of our own: a stranger's path could hold a secret, or a forged line.
+    std::string_view PathForLog() const
+    {
+        return match ? match->route.endpoint.path : IsHealthCheck() ? request.path : std::string_view{"(unknown path)"};
+    }
+};
+
+Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)),
+      database(config.home / config.storage.database, config.storage.readers)
+{}
+
+void Dispatcher::Handle(HttpRequest request, Respond respond)
+{
+    auto match = FindRoute(request.path);
+    const auto exchange = std::make_shared<Exchange>(std::move(request), std::move(respond), std::move(match));
+    const Route* route = exchange->match ? &exchange->match->route : nullptr;
+
+    if (!route && !exchange->IsHealthCheck()) {
+        Finish(*exchange, {.status = HttpStatus::NotFound});
+    } else if (!UsesVerb(exchange->request, route ? route->endpoint : Backend::ServerInfo::HEALTH)) {
+        Finish(*exchange, {.status = HttpStatus::MethodNotAllowed});
+    } else if (!route) {
+        Finish(*exchange, BareReply(StatusCode::SUCCESS));
+    } else if (std::ssize(exchange->request.body) > config.network.maxBodyBytes) {
+        Finish(*exchange, route->refuse(StatusCode::INVALID_DATA));
+    } else {
+        Submit(exchange);
+    }
+}
+
+/// No request is answered while an ended round is unpaid, so that nobody ever sees a result without its prize.
+void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
+{
+    Database::Job job{
+        .work =
+            [this, exchange](Store& store) {
+                if (const Time now = clock(); store.rounds.Due(now).empty()) {
+                    exchange->reply = Answer(*exchange, store, now);
+                }
+            },
+        .done =
+            [this, exchange](std::exception_ptr failure) {
+                if (failure || exchange->reply) {
+                    Finish(*exchange, failure ? ReplyToFailure(*exchange, failure) : std::move(*exchange->reply));
+                } else {
+                    SettleAndResubmit(exchange);
+                }
+            },
+    };
+    if (exchange->match->route.effect == Route::Effect::Writes) {
+        database.Write(std::move(job));
+    } else {
+        database.Read(std::move(job));
+    }
+}
+
+void Dispatcher::SettleAndResubmit(const std::shared_ptr<Exchange>& exchange)
+{
+    database.Write({
+        .work = [this](Store& store) { SettleDueRounds(store, clock()); },
+        .done =
+            [this, exchange](std::exception_ptr failure) {
+                if (failure) {
+                    Finish(*exchange, ReplyToFailure(*exchange, failure));
+                } else {
+                    Submit(exchange);
+                }
+            },
+    });
+}
+
+HttpReply Dispatcher::Answer(const Exchange& exchange, Store& store, Time now) const
+{
+    const auto& [route, argument] = *exchange.match;
+    Call call{.store = store, .config = config, .now = now, .argument = argument};
+    if (route.endpoint.access == Backend::Access::GATED) {
+        call.caller = Authenticate(store, exchange.request.accessToken);
+    }
+    return route.answer(call, exchange.request.body);
+}
+
+HttpReply Dispatcher::ReplyToFailure(const Exchange& exchange, std::exception_ptr failure) const
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Refusal& refusal) {
+        return exchange.match->route.refuse(refusal.code);
+    } catch (const TooManyRequests&) {
+        return {.status = HttpStatus::TooManyRequests};
+    } catch (const std::exception& error) {
+        log(fmt::format("error in {}: {}", exchange.PathForLog(), error.what()));
+        return exchange.match->route.refuse(StatusCode::DATABASE_ERROR);
+    }
+}
+
+void Dispatcher::Finish(const Exchange& exchange, HttpReply reply) const
+{
+    const std::chrono::duration<double, std::milli> taken = Stopwatch::now() - exchange.began;
+    log(fmt::format("{:%FT%TZ} {} {} {} {} {:.1f}ms", fmt::gmtime(clock()), exchange.request.method,
+                    exchange.PathForLog(), static_cast<int>(reply.status), reply.outcome.empty() ? "-" : reply.outcome,
+                    taken.count()));
+    exchange.respond(std::move(reply));
+}
+
+} // namespace server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "online/packets/Limits.h"
+#include "online/packets/Packets.h"
+#include "server/config/Config.h"
+#include "server/storage/Store.h"
+
+namespace server {
+
+namespace wire = Backend::DataStructures;
+using Backend::StatusCode;
+
+/// All that a rule may see while it answers one request.
+struct Call {
+    Store& store;
+    const Config& config;
+    Time now;
+    Player caller;             ///< As the token names them when the call began. Blank on the open endpoints.
+    std::string_view argument; ///< What stood in the path's placeholder.
+};
+
+/// Thrown to answer with this code and to undo whatever the call has changed.
+struct Refusal {
+    StatusCode code;
+};
+
+/// Thrown to answer HTTP 429.
+struct TooManyRequests {};
+
+inline void Require(bool condition, StatusCode otherwise = StatusCode::INVALID_DATA)
+{
+    if (!condition) {
+        throw Refusal{otherwise};
+    }
+}
+
+template <class Value>
+Value Required(std::optional<Value> value, StatusCode otherwise = StatusCode::INVALID_DATA)
+{
+    Require(value.has_value(), otherwise);
+    return std::move(*value);
+}
+
+inline bool InRange(int number, int lowest, int highest)
+{
+    return number >= lowest && number <= highest;
+}
+
+} // namespace server

@@ -1,0 +1,109 @@
+#include "server/rules/Levels.h"
+
+#include "online/packets/CompetitionRules.h"
+#include "server/rules/Rounds.h"
+#include "server/rules/Texts.h"
+#include "server/rules/Views.h"
+
+namespace server {
+namespace {
+
+using Backend::Limits::LAST_LEVEL;
+using Win = wire::LevelCompletedData;
+
+/// Room for the whole game and a whole trial, played offline.
+constexpr std::size_t MOST_WINS_PER_UPLOAD = 2000;
+constexpr int MOST_STARS = 3;
+constexpr int HIGHEST_SCORE = 10'000'000;
+constexpr int HIGH_SCORE_ROWS = 20;
+
+bool IsPossible(const Win& win)
+{
+    return InRange(win.levelNumber, 1, LAST_LEVEL) && InRange(win.stars, 0, MOST_STARS) &&
+           InRange(win.score, 0, HIGHEST_SCORE) && win.attempts >= 1 && win.averageMoves >= 0;
+}
+
+/// No level stands in a season twice, so the level names the stage.
+bool IsStageOf(const Round& season, int level)
+{
+    return fmt::format(",{},", season.levels).find(fmt::format(",{},", level)) != std::string::npos;
+}
+
+void CountWin(const Call& call, const Win& win, const std::optional<Entry>& trial)
+{
+    Store& store = call.store;
+    const Id playerId = call.caller.id;
+    // A record doesn't say which season it is from, so one that is sent again across a season's start is known only by
+    // its numbers.
+    if (store.levels.HasIdenticalWin(playerId, win)) {
+        return;
+    }
+    store.levels.OfferScore(playerId, win.levelNumber, win.score);
+
+    const bool inTrial = trial && IsStageOf(trial->round, win.levelNumber);
+    if (!store.levels.AddWin(playerId, inTrial ? trial->round.id : 0, win)) {
+        return;
+    }
+    store.players.AddStars(playerId, win.stars);
+    if (inTrial) {
+        store.players.AddCrowns(playerId, win.stars);
+        Contribute(call, Competition::HeavenTrial, win.stars);
+    }
+    Contribute(call, Competition::StarClash, win.stars);
+    Contribute(call, Competition::TeamChest, win.stars);
+    Contribute(call, Competition::FriendlyFun, Backend::FriendlyFunPoints(win.score));
+}
+
+wire::LevelScoreData ScoreView(const Call& call, const Player& player, const BestScore& best)
+{
+    return {
+        .userID = player.userId,
+        .score = best.score,
+        .nickname = player.nickname,
+        .levelNumber = player.level,
+        .hasPicture = HasPicture(call, player),
+        .mine = player.id == call.caller.id,
+        .rank = best.rank,
+        .wasInheavenTrialAtLeastOnce = call.store.rounds.LatestEntry(player.id, Competition::HeavenTrial).has_value(),
+        .heavenTrialStars = player.crowns,
+    };
+}
+
+} // namespace
+
+wire::DataPacket RecordWins(Call& call, const wire::LevelCompletedDataList& request)
+{
+    Require(request.list.size() <= MOST_WINS_PER_UPLOAD);
+    // The game sends a refused list again for ever, so one bad record must not hold up the good ones beside it.
+    Require(request.list.empty() || std::ranges::any_of(request.list, IsPossible));
+    const auto trial = RunningEntry(call, call.caller, Competition::HeavenTrial);
+    for (const Win& win : request.list) {
+        if (IsPossible(win)) {
+            CountWin(call, win, trial);
+        }
+    }
+    return {};
+}
+
+wire::LevelScoreDataList LevelHighScores(Call& call)
+{
+    const Id parsed = ParseId(call.argument);
+    Require(parsed >= 1 && parsed <= LAST_LEVEL);
+    const int level = static_cast<int>(parsed);
+
+    wire::LevelScoreDataList scores;
+    for (int rank = 1; const auto& [player, score] : call.store.levels.TopScores(level, HIGH_SCORE_ROWS)) {
+        scores.list.push_back(ScoreView(call, player, {score, rank++}));
+    }
+    if (std::ranges::none_of(scores.list, &wire::LevelScoreData::mine)) {
+        scores.list.push_back(ScoreView(call, call.caller, call.store.levels.BestScoreOf(call.caller.id, level)));
+    }
+    return scores;
+}
+
+wire::MovesInfo Moves(Call& call)
+{
+    return call.config.moves;
+}
+
+} // namespace server

@@ -1,0 +1,43 @@
+#include "server/rules/Rankings.h"
+
+#include "server/rules/Texts.h"
+#include "server/rules/Views.h"
+
+namespace server {
+namespace {
+
+constexpr int TOP_PLAYERS = 50;
+constexpr int TOP_TEAMS = 100;
+
+} // namespace
+
+wire::BackendUserList WorldTop(Call& call)
+{
+    return {.users = RankedUsers(call, call.store.players.WorldTop(TOP_PLAYERS))};
+}
+
+wire::BackendUserList CountryTop(Call& call)
+{
+    return {.users = RankedUsers(call, call.store.players.CountryTop(call.caller.country, TOP_PLAYERS))};
+}
+
+wire::TeamList TopTeams(Call& call)
+{
+    return RankedTeams(call, call.store.teams.Top(TOP_TEAMS));
+}
+
+wire::PlayerInfoResponse PlayerInfo(Call& call)
+{
+    PlayerStore& players = call.store.players;
+    const Player player = Required(players.FindByUserId(call.argument), StatusCode::USER_NOT_FOUND);
+    return {
+        .user = UserView(call, player),
+        .totalStars = player.stars,
+        .lastSeen = TimeAgoText(call.now - player.seenAt),
+        .countryRank = players.CountryRank(player),
+        .worldRank = players.WorldRank(player),
+        .heavenTrialStarsTotal = player.crowns,
+    };
+}
+
+} // namespace server

@@ -1,0 +1,164 @@
+#include "server/rules/Rounds.h"
+
+#include "online/packets/CompetitionRules.h"
+
+#include <numeric>
+#include <random>
+
+namespace server {
+namespace {
+
+using Backend::PendingRewardType;
+
+/// The trial leaves out the levels that teach, and the last ones, whose records may still be on their way when a
+/// player joins and would pass for stages.
+constexpr int FIRST_TRIAL_LEVEL = 51;
+constexpr int TRIAL_LEVEL_CHOICE = 500;
+
+std::string DrawTrialLevels(const Round& season)
+{
+    std::vector<int> levels(TRIAL_LEVEL_CHOICE);
+    std::iota(levels.begin(), levels.end(), FIRST_TRIAL_LEVEL);
+    std::ranges::shuffle(levels, std::mt19937_64(season.startsAt.time_since_epoch().count()));
+    levels.resize(std::min(season.target, TRIAL_LEVEL_CHOICE));
+    return fmt::format("{}", fmt::join(levels, ","));
+}
+
+bool IsRunning(const Round& round, Time now)
+{
+    return !round.settled && now < round.endsAt;
+}
+
+Id GroupTeam(const Call& call, const Round& round)
+{
+    return round.competition == Competition::TeamChest ? call.caller.teamId : 0;
+}
+
+void PayTeamChest(RoundStore& rounds, const Entry& entry)
+{
+    for (const auto& [player, stars] : rounds.Standings(entry.groupId)) {
+        if (stars >= Backend::Limits::TEAM_CHEST_OWN_STARS) {
+            rounds.AddReward(player.id, entry.round.id, PendingRewardType::TEAM_CHEST);
+        }
+    }
+}
+
+/// The chest opens at the moment when the goal is met, and takes no stars after that.
+void FillTeamChest(const Call& call, const Round& round, int stars)
+{
+    const auto group = GroupToJoin(call, round);
+    const int before = group ? group->score : 0;
+    if (before >= round.target) {
+        return;
+    }
+    const Entry entry = Enter(call, round);
+    call.store.rounds.AddScore(call.caller.id, entry, stars);
+    if (stars >= round.target - before) {
+        PayTeamChest(call.store.rounds, entry);
+    }
+}
+
+std::optional<PendingRewardType> Prize(const Round& round, const Group& group, int position)
+{
+    using enum PendingRewardType;
+    if (round.competition != Competition::FriendlyFun) {
+        return Backend::PrizeForPosition(position);
+    }
+    static constexpr std::optional<PendingRewardType> GIFTS[] = {std::nullopt, FRIENDLY_FUN_1, FRIENDLY_FUN_2,
+                                                                 FRIENDLY_FUN_3};
+    return GIFTS[Backend::FriendlyFunGiftsReached(group.score, round.target)];
+}
+
+void PayGroup(RoundStore& rounds, const Round& round, const Group& group)
+{
+    for (int position = 1; const auto& [player, score] : rounds.Standings(group.id)) {
+        if (const auto prize = Prize(round, group, position++); prize && score > 0) {
+            rounds.AddReward(player.id, round.id, *prize);
+        }
+    }
+}
+
+} // namespace
+
+bool IsEligible(const Player& player, Competition competition)
+{
+    using namespace Backend::Limits;
+    switch (competition) {
+    case Competition::StarClash: return player.level >= STAR_CLASH_LEVEL;
+    case Competition::FriendlyFun: return player.level >= FRIENDLY_FUN_LEVEL;
+    case Competition::TeamChest: return player.teamId != 0;
+    case Competition::HeavenTrial: break;
+    }
+    return player.level >= HEAVEN_TRIAL_LEVEL;
+}
+
+std::optional<Round> RunningRound(const Call& call, Competition competition)
+{
+    const auto stored = call.store.rounds.LatestStarted(competition, call.now);
+    if (stored && IsRunning(*stored, call.now)) {
+        return stored;
+    }
+    const Config::Contest& contest = call.config.Of(competition);
+    const Time start = contest.schedule.LatestStart(call.now);
+    const Round planned{0, competition, start, start + contest.schedule.lasts, contest.target};
+    // After a change of the schedule or a step back of the clock, the time may have been played already.
+    const bool overlaps = stored && stored->endsAt > planned.startsAt;
+    return IsRunning(planned, call.now) && !overlaps ? std::optional{planned} : std::nullopt;
+}
+
+std::optional<Entry> RunningEntry(const Call& call, const Player& player, Competition competition)
+{
+    const auto entry = call.store.rounds.LatestEntry(player.id, competition);
+    return entry && IsRunning(entry->round, call.now) ? entry : std::nullopt;
+}
+
+std::optional<Group> GroupToJoin(const Call& call, const Round& round)
+{
+    const auto group = call.store.rounds.NewestGroup(round.id, GroupTeam(call, round));
+    const bool full = group && round.competition != Competition::TeamChest &&
+                      group->members >= call.config.Of(round.competition).groupSize;
+    return full ? std::nullopt : group;
+}
+
+Entry Enter(const Call& call, Round round)
+{
+    if (const auto entry = RunningEntry(call, call.caller, round.competition)) {
+        return *entry;
+    }
+    RoundStore& rounds = call.store.rounds;
+    if (round.id == 0) {
+        round.levels = round.competition == Competition::HeavenTrial ? DrawTrialLevels(round) : "";
+        round.id = rounds.Create(round);
+    }
+    const auto group = GroupToJoin(call, round);
+    const Id groupId = group ? group->id : rounds.CreateGroup(round.id, GroupTeam(call, round));
+    rounds.Enter(call.caller.id, round, groupId);
+    return {round, groupId};
+}
+
+void Contribute(const Call& call, Competition competition, int score)
+{
+    const auto round = score > 0 && IsEligible(call.caller, competition) ? RunningRound(call, competition) : std::nullopt;
+    if (!round) {
+        return;
+    }
+    if (competition == Competition::TeamChest) {
+        FillTeamChest(call, *round, score);
+    } else {
+        call.store.rounds.AddScore(call.caller.id, Enter(call, *round), score);
+    }
+}
+
+void SettleDueRounds(Store& store, Time now)
+{
+    for (const Round& round : store.rounds.Due(now)) {
+        if (round.competition != Competition::TeamChest) {
+            for (const Group& group : store.rounds.Groups(round.id)) {
+                PayGroup(store.rounds, round, group);
+            }
+        }
+        store.rounds.MarkSettled(round.id);
+    }
+}
+
+} // namespace server

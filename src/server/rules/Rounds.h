@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/rules/Call.h"
+
+// The life of a round, which is the same in all four competitions: schedule, groups, scores and prizes.
+namespace server {
+
+bool IsEligible(const Player& player, Competition competition);
+
+std::optional<Round> RunningRound(const Call& call, Competition competition);
+
+/// The player's part in the round that is running, if they have one.
+std::optional<Entry> RunningEntry(const Call& call, const Player& player, Competition competition);
+
+/// The group in which the caller would land by entering now; none when they would open a new one.
+std::optional<Group> GroupToJoin(const Call& call, const Round& round);
+
+/// Entering twice changes nothing.
+Entry Enter(const Call& call, Round round);
+
+/// Adds to the caller's score, if the competition is running and open to them. A first score enters them.
+void Contribute(const Call& call, Competition competition, int score);
+
+/// Pays the prizes of every round that has ended, however long ago, and marks it settled in the same transaction.
+void SettleDueRounds(Store& store, Time now);
+
+} // namespace server

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "server/rules/Call.h"
+
+namespace server {
+
+wire::ServerSnapshot Snapshot(Call& call);
+
+} // namespace server

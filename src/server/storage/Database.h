@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/storage/WorkQueue.h"
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace server {
+
+class Connection;
+struct Store;
+
+/// Runs all work on the stored data on threads of its own, so that no query holds up the network.
+///
+/// Writes take turns on one thread, which is what makes every limit and claim safe: a job sees all that came before
+/// it and nothing comes between its statements. Those that queue up meanwhile share one flush to disk.
+class Database {
+public:
+    struct Job {
+        /// When it throws, all that it changed is undone.
+        std::function<void(Store&)> work;
+        /// Always called, once: with null when the work succeeded and its changes are on disk. Must not throw.
+        std::function<void(std::exception_ptr)> done;
+    };
+
+    Database(const std::filesystem::path& file, int readerCount);
+    ~Database() { Stop(); }
+
+    /// The job sees one consistent state, and runs beside the writes and the other reads.
+    void Read(Job job) { Submit(reads, job); }
+    void Write(Job job) { Submit(writes, job); }
+
+    /// Finishes the jobs that wait; later ones fail.
+    void Stop();
+
+private:
+    static void Submit(WorkQueue<Job>& queue, Job& job);
+    void RunReads(Connection& connection);
+    void RunWrites(Connection& connection);
+    void TrimJournal(Connection& connection) const;
+
+    std::filesystem::path journal;
+    WorkQueue<Job> reads;
+    WorkQueue<Job> writes;
+    std::vector<std::jthread> readers;
+    std::jthread writer;
+};
+
+} // namespace server

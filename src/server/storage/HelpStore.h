@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/storage/Player.h"
+
+namespace server {
+
+struct Gift {
+    Id id = 0;
+    std::string giverUserId;
+    std::string giverNickname;
+    Time askedAt;
+
+    auto Columns() { return std::tie(id, giverUserId, giverNickname, askedAt); }
+};
+
+/// Requests for lives, and the gifts that answer them.
+struct HelpStore {
+    void OpenRequest(Id playerId, Time now, Time until);
+    void CloseRequest(Id playerId);
+
+    /// Both concern the receiver's latest request.
+    bool HasGiven(const Player& giver, const Player& receiver);
+    void AddGift(const Player& giver, const Player& receiver);
+
+    bool HasUnclaimedGifts(Id playerId);
+    std::vector<Gift> ClaimGifts(Id playerId);
+
+    Connection& db;
+};
+
+} // namespace server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "online/packets/LevelPackets.h"
+#include "server/storage/Player.h"
+
+namespace server {
+
+struct BestScore {
+    int score = 0;
+    int rank = 0;
+};
+
+struct LevelStore {
+    using Win = Backend::DataStructures::LevelCompletedData;
+
+    /// Whether this very record is stored already, under any season.
+    bool HasIdenticalWin(Id playerId, const Win& win);
+    /// The season is the trial's round, or 0 outside it. Answers whether it is the level's first win there.
+    bool AddWin(Id playerId, Id season, const Win& win);
+
+    /// Keeps the score only if it beats the player's best.
+    void OfferScore(Id playerId, int level, int score);
+    /// Of equal scores, the earlier ranks higher.
+    std::vector<Standing> TopScores(int level, int count);
+    /// Before a first win: no score, and the rank behind everybody who has one.
+    BestScore BestScoreOf(Id playerId, int level);
+
+    Connection& db;
+};
+
+} // namespace server

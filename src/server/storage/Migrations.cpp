@@ -1,0 +1,252 @@
+#include "server/storage/Migrations.h"
+
+#include "server/storage/Connection.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace server {
+namespace {
+
+// Times are seconds since 1970. A `tick` comes from the ticks table and orders equal results, earliest first.
+constexpr std::string_view ACCOUNTS_AND_TEAMS = R"sql(
+CREATE TABLE ticks (latest INTEGER NOT NULL);
+INSERT INTO ticks VALUES (0);
+
+CREATE TABLE teams (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    search_name TEXT NOT NULL,
+    description TEXT NOT NULL,
+    badge INTEGER NOT NULL,
+    required_level INTEGER NOT NULL,
+    leader_id INTEGER NOT NULL,
+    members INTEGER NOT NULL DEFAULT 0,
+    score INTEGER NOT NULL DEFAULT 0,
+    helps INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX teams_by_rank ON teams (score DESC, id, search_name);
+
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY,
+    user_id TEXT NOT NULL UNIQUE,
+    device_digest BLOB NOT NULL UNIQUE,
+    token_digest BLOB UNIQUE,
+    nickname TEXT NOT NULL,
+    country TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    crowns INTEGER NOT NULL DEFAULT 0,
+    tick INTEGER NOT NULL,
+    stars INTEGER NOT NULL DEFAULT 0,
+    seen_at INTEGER NOT NULL,
+    team_id INTEGER REFERENCES teams,
+    joined_tick INTEGER NOT NULL DEFAULT 0,
+    help_asked_at INTEGER NOT NULL DEFAULT 0,
+    help_open_until INTEGER NOT NULL DEFAULT 0,
+    helps_received INTEGER NOT NULL DEFAULT 0,
+    helps_sent INTEGER NOT NULL DEFAULT 0,
+    social_id TEXT,
+    social_name TEXT,
+    social_active INTEGER NOT NULL DEFAULT 0,
+    social_synced INTEGER NOT NULL DEFAULT 0,
+    device_model TEXT NOT NULL,
+    device_language TEXT NOT NULL,
+    client_version TEXT NOT NULL,
+    installed_on TEXT NOT NULL,
+    sync_values TEXT
+);
+CREATE INDEX players_by_rank ON players (level DESC, crowns DESC, tick);
+CREATE INDEX players_by_country_rank ON players (country, level DESC, crowns DESC, tick);
+CREATE INDEX players_by_team ON players (team_id) WHERE team_id IS NOT NULL;
+CREATE INDEX players_by_social_id ON players (social_id) WHERE social_id IS NOT NULL;
+
+-- A team's score is the sum of its members' levels.
+CREATE TRIGGER team_totals AFTER UPDATE OF team_id, level ON players BEGIN
+    UPDATE teams SET members = members - 1, score = score - old.level WHERE id = old.team_id;
+    UPDATE teams SET members = members + 1, score = score + new.level WHERE id = new.team_id;
+END;
+
+-- Head counts by level, so that a rank needs no walk past everybody ahead. The empty country is the world.
+CREATE TABLE level_census (
+    country TEXT NOT NULL,
+    level INTEGER NOT NULL,
+    players INTEGER NOT NULL,
+    PRIMARY KEY (country, level)
+) WITHOUT ROWID;
+CREATE TRIGGER level_census_insert AFTER INSERT ON players BEGIN
+    INSERT INTO level_census VALUES ('', new.level, 1), (new.country, new.level, 1)
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER level_census_update AFTER UPDATE OF level, country ON players BEGIN
+    UPDATE level_census SET players = players - 1 WHERE country IN ('', old.country) AND level = old.level;
+    INSERT INTO level_census VALUES ('', new.level, 1), (new.country, new.level, 1)
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+
+-- The key of a device sync names its holder as the source.
+CREATE TABLE sync_keys (
+    player_id INTEGER NOT NULL REFERENCES players,
+    purpose INTEGER NOT NULL,
+    key_digest BLOB NOT NULL,
+    source_id INTEGER NOT NULL REFERENCES players,
+    expires_at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, purpose)
+) WITHOUT ROWID;
+
+CREATE TABLE messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    team_id INTEGER NOT NULL REFERENCES teams ON DELETE CASCADE,
+    author_id INTEGER NOT NULL REFERENCES players,
+    type INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    sent_at INTEGER NOT NULL
+);
+CREATE INDEX messages_by_team ON messages (team_id);
+
+-- Apart from the messages, so that neither a short history nor a change of team lifts the limit.
+CREATE TABLE chat_rates (
+    player_id INTEGER PRIMARY KEY REFERENCES players,
+    since INTEGER NOT NULL,
+    messages INTEGER NOT NULL
+);
+
+CREATE TABLE gifts (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    receiver_id INTEGER NOT NULL REFERENCES players,
+    asked_at INTEGER NOT NULL,
+    giver_id INTEGER NOT NULL REFERENCES players,
+    claimed INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (receiver_id, asked_at, giver_id)
+);
+)sql";
+
+constexpr std::string_view LEVELS_AND_COMPETITIONS = R"sql(
+-- The wins that have been counted: outside the trial with season 0, in it with the round's id.
+CREATE TABLE wins (
+    player_id INTEGER NOT NULL REFERENCES players,
+    level INTEGER NOT NULL,
+    season INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    attempts INTEGER NOT NULL,
+    average_moves INTEGER NOT NULL,
+    PRIMARY KEY (player_id, level, season)
+) WITHOUT ROWID;
+
+CREATE TABLE best_scores (
+    player_id INTEGER NOT NULL REFERENCES players,
+    level INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    tick INTEGER NOT NULL,
+    PRIMARY KEY (player_id, level)
+) WITHOUT ROWID;
+CREATE INDEX best_scores_by_rank ON best_scores (level, score DESC, tick);
+
+-- Head counts by the thousand points, for the same reason as level_census.
+CREATE TABLE score_census (
+    level INTEGER NOT NULL,
+    thousands INTEGER NOT NULL,
+    players INTEGER NOT NULL,
+    PRIMARY KEY (level, thousands)
+) WITHOUT ROWID;
+CREATE TRIGGER score_census_insert AFTER INSERT ON best_scores BEGIN
+    INSERT INTO score_census VALUES (new.level, new.score / 1000, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER score_census_update AFTER UPDATE OF score ON best_scores BEGIN
+    UPDATE score_census SET players = players - 1 WHERE level = old.level AND thousands = old.score / 1000;
+    INSERT INTO score_census VALUES (new.level, new.score / 1000, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+
+CREATE TABLE rounds (
+    id INTEGER PRIMARY KEY,
+    competition INTEGER NOT NULL,
+    starts_at INTEGER NOT NULL,
+    ends_at INTEGER NOT NULL,
+    target INTEGER NOT NULL,
+    levels TEXT NOT NULL,
+    settled INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (competition, starts_at)
+);
+CREATE INDEX rounds_to_settle ON rounds (ends_at) WHERE NOT settled;
+
+-- Only the team chest's groups have a team.
+CREATE TABLE round_groups (
+    id INTEGER PRIMARY KEY,
+    round_id INTEGER NOT NULL REFERENCES rounds,
+    team_id INTEGER NOT NULL,
+    members INTEGER NOT NULL DEFAULT 0,
+    score INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX round_groups_by_round ON round_groups (round_id, team_id);
+
+CREATE TABLE entries (
+    player_id INTEGER NOT NULL REFERENCES players,
+    competition INTEGER NOT NULL,
+    round_id INTEGER NOT NULL REFERENCES rounds,
+    group_id INTEGER NOT NULL REFERENCES round_groups,
+    score INTEGER NOT NULL DEFAULT 0,
+    tick INTEGER NOT NULL,
+    PRIMARY KEY (player_id, competition, round_id)
+) WITHOUT ROWID;
+CREATE INDEX entries_by_rank ON entries (group_id, score DESC, tick);
+
+-- A claimed reward keeps its row, so that no round can pay a player twice.
+CREATE TABLE rewards (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players,
+    round_id INTEGER NOT NULL REFERENCES rounds,
+    type INTEGER NOT NULL,
+    claimed INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (player_id, round_id)
+);
+CREATE INDEX rewards_pending ON rewards (player_id) WHERE NOT claimed;
+)sql";
+
+constexpr std::string_view SUPPORT_AND_STAND_IN = R"sql(
+CREATE TABLE tickets (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players,
+    sent_at INTEGER NOT NULL,
+    email TEXT NOT NULL,
+    issue TEXT NOT NULL,
+    client_version TEXT NOT NULL
+);
+CREATE UNIQUE INDEX tickets_one_a_day ON tickets (player_id, sent_at / 86400);
+
+CREATE TABLE client_logs (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players,
+    sent_at INTEGER NOT NULL,
+    line TEXT NOT NULL
+);
+
+CREATE TABLE stand_in_accounts (
+    id TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL,
+    folded_name TEXT NOT NULL UNIQUE
+);
+CREATE TABLE stand_in_tokens (
+    token_digest BLOB PRIMARY KEY,
+    account_id TEXT NOT NULL REFERENCES stand_in_accounts (id)
+) WITHOUT ROWID;
+)sql";
+
+/// A database's version is the number of these that it has run. Append to the list; never edit a released step.
+constexpr std::array STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN};
+
+} // namespace
+
+void Migrate(Connection& connection)
+{
+    const std::size_t version = connection.Number("PRAGMA user_version");
+    if (version > STEPS.size()) {
+        throw std::runtime_error(
+            fmt::format("it has version {}, and this server knows only up to {}", version, STEPS.size()));
+    }
+    for (std::size_t step = version; step < STEPS.size(); ++step) {
+        connection.RunScript(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT;", STEPS[step], step + 1));
+    }
+}
+
+} // namespace server

@@ -1,0 +1,137 @@
+#include "server/storage/PlayerStore.h"
+
+#include "online/packets/Json.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view WORLD = "";
+
+int PlayersAboveLevel(Connection& db, std::string_view country, int level)
+{
+    return db.Number("SELECT sum(players) FROM level_census WHERE country = ? AND level > ?", country, level);
+}
+
+} // namespace
+
+Id PlayerStore::Create(const Backend::DataStructures::BackendUser& user, Time now)
+{
+    return db.Insert("INSERT INTO players (user_id, device_digest, nickname, country, level, tick, seen_at, "
+                     "device_model, device_language, client_version, installed_on) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     user.userID.Str(), Digest::Of(user.deviceID.Str()), user.nickname.Str(), user.country.Str(),
+                     user.currentLevel, db.NextTick(), now, user.deviceModel.Str(), user.deviceLanguage.Str(),
+                     user.clientVersion.Str(), user.installationDate.Str());
+}
+
+Player PlayerStore::Get(Id id)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE id = ?");
+    return db.First<Player>(SQL, id).value();
+}
+
+std::optional<Player> PlayerStore::FindByUserId(std::string_view userId)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE user_id = lower(?)");
+    return db.First<Player>(SQL, userId);
+}
+
+std::optional<Player> PlayerStore::FindByToken(const Digest& token)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE token_digest = ?");
+    return db.First<Player>(SQL, token);
+}
+
+std::optional<Player> PlayerStore::FindByDevice(const Digest& device)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE device_digest = ?");
+    return db.First<Player>(SQL, device);
+}
+
+void PlayerStore::SetToken(Id id, const Digest& token)
+{
+    db.Run("UPDATE players SET token_digest = ? WHERE id = ?", token, id);
+}
+
+void PlayerStore::SetNickname(Id id, std::string_view nickname)
+{
+    db.Run("UPDATE players SET nickname = ? WHERE id = ?", nickname, id);
+}
+
+void PlayerStore::SetCountry(Id id, std::string_view country)
+{
+    db.Run("UPDATE players SET country = ? WHERE id = ?", country, id);
+}
+
+void PlayerStore::MarkSeen(Id id, Time now)
+{
+    db.Run("UPDATE players SET seen_at = ? WHERE id = ?", now, id);
+}
+
+void PlayerStore::AddStars(Id id, int stars)
+{
+    db.Run("UPDATE players SET stars = stars + ? WHERE id = ?", stars, id);
+}
+
+void PlayerStore::AddCrowns(Id id, int crowns)
+{
+    if (crowns > 0) {
+        db.Run("UPDATE players SET crowns = crowns + ?, tick = ? WHERE id = ?", crowns, db.NextTick(), id);
+    }
+}
+
+std::optional<PlayerStore::SyncValues> PlayerStore::SyncValuesOf(Id id)
+{
+    return Backend::FromJson<SyncValues>(
+        db.First<std::string>("SELECT sync_values FROM players WHERE id = ?", id).value());
+}
+
+void PlayerStore::SetSyncValues(const Player& player, const SyncValues& values, Time now)
+{
+    db.Run("UPDATE players SET sync_values = ?, seen_at = ? WHERE id = ?", Backend::ToJson(values), now, player.id);
+    if (values.playerLevel != player.level) {
+        db.Run("UPDATE players SET level = ?, tick = ? WHERE id = ?", values.playerLevel, db.NextTick(), player.id);
+    }
+}
+
+void PlayerStore::SetSyncKey(Id id, SyncPurpose purpose, const Digest& key, Id sourceId, Time expiry)
+{
+    db.Run("REPLACE INTO sync_keys VALUES (?, ?, ?, ?, ?)", id, purpose, key, sourceId, expiry);
+}
+
+std::optional<Id> PlayerStore::RedeemSyncKey(Id id, SyncPurpose purpose, const Digest& key, Time now)
+{
+    return db.First<Id>("DELETE FROM sync_keys WHERE player_id = ? AND purpose = ? AND key_digest = ? "
+                        "AND expires_at > ? RETURNING source_id",
+                        id, purpose, key, now);
+}
+
+std::vector<Player> PlayerStore::WorldTop(int count)
+{
+    static const auto SQL = SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?");
+    return db.All<Player>(SQL, count);
+}
+
+std::vector<Player> PlayerStore::CountryTop(std::string_view country, int count)
+{
+    static const auto SQL =
+        SelectPlayer("FROM players p WHERE country = ? ORDER BY level DESC, crowns DESC, tick LIMIT ?");
+    return db.All<Player>(SQL, country, count);
+}
+
+int PlayerStore::WorldRank(const Player& player)
+{
+    return 1 + PlayersAboveLevel(db, WORLD, player.level) +
+           db.Number("SELECT count(*) FROM players WHERE level = ?1 AND crowns >= ?2 AND (crowns > ?2 OR tick < ?3)",
+                     player.level, player.crowns, player.tick);
+}
+
+int PlayerStore::CountryRank(const Player& player)
+{
+    return 1 + PlayersAboveLevel(db, player.country, player.level) +
+           db.Number("SELECT count(*) FROM players "
+                     "WHERE country = ?1 AND level = ?2 AND crowns >= ?3 AND (crowns > ?3 OR tick < ?4)",
+                     player.country, player.level, player.crowns, player.tick);
+}
+
+} // namespace server

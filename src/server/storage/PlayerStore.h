@@ -1,0 +1,47 @@
+#pragma once
+
+#include "online/packets/AccountPackets.h"
+#include "server/storage/Player.h"
+
+namespace server {
+
+/// The numbers are stored.
+enum class SyncPurpose { Device = 0, Social = 1 };
+
+struct PlayerStore {
+    using SyncValues = Backend::DataStructures::PlayerSyncValues;
+
+    /// Stores the record's id, name, country, level and device facts; of its device id, only the digest.
+    Id Create(const Backend::DataStructures::BackendUser& user, Time now);
+
+    Player Get(Id id);
+    std::optional<Player> FindByUserId(std::string_view userId);
+    std::optional<Player> FindByToken(const Digest& token);
+    std::optional<Player> FindByDevice(const Digest& device);
+
+    void SetToken(Id id, const Digest& token);
+    void SetNickname(Id id, std::string_view nickname);
+    void SetCountry(Id id, std::string_view country);
+    void MarkSeen(Id id, Time now);
+    void AddStars(Id id, int stars);
+    void AddCrowns(Id id, int crowns);
+
+    std::optional<SyncValues> SyncValuesOf(Id id);
+    /// Also moves the player to the values' level.
+    void SetSyncValues(const Player& player, const SyncValues& values, Time now);
+
+    /// Replaces the player's earlier key for this purpose.
+    void SetSyncKey(Id id, SyncPurpose purpose, const Digest& key, Id sourceId, Time expiry);
+    /// Uses the key up, and answers whose progress it unlocks.
+    std::optional<Id> RedeemSyncKey(Id id, SyncPurpose purpose, const Digest& key, Time now);
+
+    /// Players rank by level, then by crowns, then by who got there first.
+    std::vector<Player> WorldTop(int count);
+    std::vector<Player> CountryTop(std::string_view country, int count);
+    int WorldRank(const Player& player);
+    int CountryRank(const Player& player);
+
+    Connection& db;
+};
+
+} // namespace server

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "online/packets/PendingRewardType.h"
+#include "server/Competition.h"
+#include "server/storage/Player.h"
+
+namespace server {
+
+/// A round is stored when its first player enters, and from then on keeps its terms whatever the settings say.
+struct Round {
+    Id id = 0; ///< 0 while it is only on the schedule.
+    Competition competition{};
+    Time startsAt;
+    Time endsAt;
+    int target = 0;
+    std::string levels; ///< The trial's stages, separated by commas.
+    bool settled = false;
+
+    auto Columns() { return std::tie(id, competition, startsAt, endsAt, target, levels, settled); }
+};
+
+struct Group {
+    Id id = 0;
+    int members = 0;
+    int score = 0;
+
+    auto Columns() { return std::tie(id, members, score); }
+};
+
+/// A player's part in a round.
+struct Entry {
+    Round round;
+    Id groupId = 0;
+    int score = 0;
+    Id tick = 0;
+
+    auto Columns() { return std::tie(round, groupId, score, tick); }
+};
+
+struct Reward {
+    Id id = 0;
+    Backend::PendingRewardType type{};
+
+    auto Columns() { return std::tie(id, type); }
+};
+
+struct RoundStore {
+    Id Create(const Round& round);
+    std::optional<Round> LatestStarted(Competition competition, Time now);
+    /// Those that have ended and are not settled.
+    std::vector<Round> Due(Time now);
+    void MarkSettled(Id roundId);
+
+    /// The team is 0 in every competition but the team chest.
+    Id CreateGroup(Id roundId, Id teamId);
+    std::optional<Group> NewestGroup(Id roundId, Id teamId);
+    Group GetGroup(Id groupId);
+    std::vector<Group> Groups(Id roundId);
+    /// Best first; of equal scores, the earlier ranks higher.
+    std::vector<Standing> Standings(Id groupId);
+
+    void Enter(Id playerId, const Round& round, Id groupId);
+    /// The group keeps the score that the player brought it.
+    void Withdraw(Id playerId, const Entry& entry);
+    std::optional<Entry> LatestEntry(Id playerId, Competition competition);
+    void AddScore(Id playerId, const Entry& entry, int score);
+    int Position(const Entry& entry);
+
+    /// Does nothing when the round has paid this player before.
+    void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
+    std::vector<Reward> PendingRewards(Id playerId);
+    /// Answers whether the reward was this player's and still pending.
+    bool ClaimReward(Id playerId, Id rewardId);
+
+    Connection& db;
+};
+
+} // namespace server

@@ -1,0 +1,63 @@
+#include "server/storage/SocialStore.h"
+
+namespace server {
+
+SocialLink SocialStore::LinkOf(Id playerId)
+{
+    return db.First<SocialLink>("SELECT social_id, social_name, social_synced FROM players WHERE id = ?", playerId)
+        .value();
+}
+
+void SocialStore::LogIn(Id playerId, const SocialLink& link)
+{
+    db.Run("UPDATE players SET social_id = ?, social_name = ?, social_synced = ?, social_active = 1 WHERE id = ?",
+           link.identity.id, link.identity.name, link.synced, playerId);
+}
+
+void SocialStore::LogOut(Id playerId)
+{
+    db.Run("UPDATE players SET social_active = 0 WHERE id = ?", playerId);
+}
+
+void SocialStore::MarkSynced(Id playerId)
+{
+    db.Run("UPDATE players SET social_synced = 1 WHERE id = ?", playerId);
+}
+
+std::optional<Player> SocialStore::FurthestOtherAccount(std::string_view identityId, Id playerId)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE social_id = ? AND id <> ? AND sync_values IS NOT NULL "
+                                         "ORDER BY level DESC, seen_at DESC LIMIT 1");
+    return db.First<Player>(SQL, identityId, playerId);
+}
+
+std::optional<Player> SocialStore::FurthestLoggedInAccount(std::string_view identityId)
+{
+    static const auto SQL =
+        SelectPlayer("FROM players p WHERE social_id = ? AND social_active ORDER BY level DESC, seen_at DESC LIMIT 1");
+    return db.First<Player>(SQL, identityId);
+}
+
+Identity SocialStore::OpenStandInAccount(const Identity& fresh, std::string_view foldedName)
+{
+    db.Run("INSERT OR IGNORE INTO stand_in_accounts VALUES (?, ?, ?)", fresh.id, fresh.name, foldedName);
+    return db.First<Identity>("SELECT id, name FROM stand_in_accounts WHERE folded_name = ?", foldedName).value();
+}
+
+void SocialStore::AddStandInToken(std::string_view accountId, const Digest& token)
+{
+    db.Run("INSERT INTO stand_in_tokens VALUES (?, ?)", token, accountId);
+}
+
+std::optional<Identity> SocialStore::FindStandInAccount(const Digest& token)
+{
+    return db.First<Identity>(
+        "SELECT id, name FROM stand_in_tokens JOIN stand_in_accounts ON id = account_id WHERE token_digest = ?", token);
+}
+
+std::vector<Identity> SocialStore::NewestStandInAccounts(int count)
+{
+    return db.All<Identity>("SELECT id, name FROM stand_in_accounts ORDER BY rowid DESC LIMIT ?", count);
+}
+
+} // namespace server

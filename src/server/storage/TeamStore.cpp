@@ -1,0 +1,84 @@
+#include "server/storage/TeamStore.h"
+
+#include "online/packets/Limits.h"
+#include "online/packets/Unicode.h"
+
+namespace server {
+namespace {
+
+std::string SelectTeams(std::string_view rest)
+{
+    return std::string{"SELECT id, name, description, badge, required_level, leader_id, members, score, helps "
+                       "FROM teams "}
+        .append(rest);
+}
+
+} // namespace
+
+Id TeamStore::Create(const TeamRecord& team)
+{
+    return db.Insert("INSERT INTO teams (name, search_name, description, badge, required_level, leader_id) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     team.name, Backend::Unicode::ToLower(team.name), team.description, team.badge, team.requiredLevel,
+                     team.leaderId);
+}
+
+void TeamStore::Delete(Id id)
+{
+    db.Run("DELETE FROM teams WHERE id = ?", id);
+}
+
+std::optional<TeamRecord> TeamStore::Find(Id id)
+{
+    static const auto SQL = SelectTeams("WHERE id = ?");
+    return db.First<TeamRecord>(SQL, id);
+}
+
+void TeamStore::AddMember(Id id, Id playerId)
+{
+    db.Run("UPDATE players SET team_id = ?, joined_tick = ? WHERE id = ?", id, db.NextTick(), playerId);
+}
+
+void TeamStore::RemoveMember(Id playerId)
+{
+    db.Run("UPDATE players SET team_id = NULL WHERE id = ?", playerId);
+}
+
+std::vector<Player> TeamStore::Members(Id id)
+{
+    static const auto SQL = SelectPlayer("FROM players p WHERE team_id = ? ORDER BY level DESC, crowns DESC, tick");
+    return db.All<Player>(SQL, id);
+}
+
+std::optional<Id> TeamStore::LongestServingMember(Id id)
+{
+    return db.First<Id>("SELECT id FROM players WHERE team_id = ? ORDER BY joined_tick LIMIT 1", id);
+}
+
+void TeamStore::SetLeader(Id id, Id playerId)
+{
+    db.Run("UPDATE teams SET leader_id = ? WHERE id = ?", playerId, id);
+}
+
+std::vector<TeamRecord> TeamStore::Top(int count)
+{
+    static const auto SQL = SelectTeams("ORDER BY score DESC, id LIMIT ?");
+    return db.All<TeamRecord>(SQL, count);
+}
+
+std::vector<TeamRecord> TeamStore::Search(std::string_view text, int count)
+{
+    // Unlike LIKE, instr knows no wildcards.
+    static const auto SQL = SelectTeams("WHERE instr(search_name, ?) ORDER BY score DESC, id LIMIT ?");
+    return db.All<TeamRecord>(SQL, Backend::Unicode::ToLower(text), count);
+}
+
+std::vector<TeamRecord> TeamStore::SomeOpenTo(int level, int count)
+{
+    static const auto SQL = SelectTeams("WHERE id > ?1 AND members < ?2 AND required_level <= ?3 UNION ALL ") +
+                            SelectTeams("WHERE id <= ?1 AND members < ?2 AND required_level <= ?3 LIMIT ?4");
+    const int start = db.Number("SELECT abs(random() % max(id)) FROM teams");
+    return db.All<TeamRecord>(SQL, start, Backend::Limits::TEAM_SIZE, level, count);
+}
+
+} // namespace server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/storage/Player.h"
+
+namespace server {
+
+struct TeamRecord {
+    Id id = 0;
+    std::string name;
+    std::string description;
+    int badge = 0;
+    int requiredLevel = 0;
+    Id leaderId = 0;
+    int members = 0; ///< The database keeps this and the score up to date.
+    int score = 0;
+    int helps = 0;
+
+    auto Columns() { return std::tie(id, name, description, badge, requiredLevel, leaderId, members, score, helps); }
+};
+
+struct TeamStore {
+    /// The team starts without members.
+    Id Create(const TeamRecord& team);
+    /// Its chat goes with it.
+    void Delete(Id id);
+    std::optional<TeamRecord> Find(Id id);
+
+    void AddMember(Id id, Id playerId);
+    void RemoveMember(Id playerId);
+    /// In the order of the rankings.
+    std::vector<Player> Members(Id id);
+    std::optional<Id> LongestServingMember(Id id);
+    void SetLeader(Id id, Id playerId);
+
+    std::vector<TeamRecord> Top(int count);
+    /// The best teams whose names contain the text, taken literally and in any case.
+    std::vector<TeamRecord> Search(std::string_view text, int count);
+    /// Teams with room that accept the level, from a random place in the table onwards.
+    std::vector<TeamRecord> SomeOpenTo(int level, int count);
+
+    Connection& db;
+};
+
+} // namespace server

@@ -1,0 +1,182 @@
+#include "dev/load/Load.h"
+#include "platform/headless/TemporaryFolder.h"
+#include "server/Files.h"
+#include "server/ServerTest.h"
+#include "server/config/Config.h"
+#include "server/storage/Connection.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace server_test {
+namespace {
+
+using testing::ThrowsMessage;
+
+/// The real program, in a process of its own.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& home) : home(home)
+    {
+        const auto address = home / "server.url";
+        remove(address);
+        const char* arguments[] = {TUMBLIX_SERVER_PROGRAM, "--home", home.c_str(), "--port", "0", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int error = posix_spawn(&id, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        for (; !exists(address); std::this_thread::sleep_for(10ms)) {
+            if (error != 0 || waitpid(id, nullptr, WNOHANG) != 0) {
+                throw std::runtime_error("the server did not start");
+            }
+        }
+        const std::string url = server::ReadFile(address);
+        port = std::stoi(url.substr(url.rfind(':') + 1));
+    }
+
+    ~ServerProcess() { End(SIGKILL); }
+
+    TestPlayer Connect() const { return {port, home / "certificate.pem"}; }
+
+    /// Answers the wait status, which is 0 for a clean exit.
+    int End(int signal)
+    {
+        int status = -1;
+        if (const pid_t running = std::exchange(id, 0)) {
+            kill(running, signal);
+            waitpid(running, &status, 0);
+        }
+        return status;
+    }
+
+private:
+    std::filesystem::path home;
+    pid_t id = 0;
+    int port = 0;
+};
+
+struct Progress {
+    std::string token;
+    int acknowledgedLevel = 1;
+};
+
+Progress ClimbUntilCutOff(TestPlayer player, std::atomic<int>& writes)
+{
+    try {
+        while (player.level < 600) {
+            player.SetLevel(player.level + 1);
+            ++writes;
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return {player.token, player.level};
+}
+
+TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenAsked)
+{
+    const platform::TemporaryFolder home;
+    ServerProcess first{home.Path()};
+    std::vector<TestPlayer> players;
+    for (int count = 0; count < 16; ++count) {
+        players.emplace_back(first.Connect()).Register(1);
+    }
+    std::atomic<int> writes = 0;
+    std::vector<std::future<Progress>> climbers;
+    for (TestPlayer& player : players) {
+        climbers.push_back(std::async(std::launch::async, ClimbUntilCutOff, std::move(player), std::ref(writes)));
+    }
+    while (writes < 1000 && climbers.back().wait_for(1ms) != std::future_status::ready) {
+    }
+    first.End(SIGKILL);
+    ASSERT_GE(writes, 500);
+
+    ServerProcess second{home.Path()};
+    for (auto& climber : climbers) {
+        const Progress progress = climber.get();
+        TestPlayer player = second.Connect();
+        player.token = progress.token;
+        EXPECT_GE(player.Post(API_LOGIN).user.value().currentLevel, progress.acknowledgedLevel);
+    }
+    EXPECT_FALSE(second.Connect().Post(STAND_IN_LOGIN, {.name = "Ada"}).Succeeded());
+    EXPECT_EQ(second.End(SIGTERM), 0);
+    EXPECT_FALSE(exists(home.Path() / "server.url"));
+}
+
+TEST(Program, RefusesAHomeInUseAndADatabaseFromANewerServer)
+{
+    TestServer server;
+    EXPECT_THAT([&] { server::HomeLock{server.Home()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    server.Stop();
+    server::Connection{server.Home() / "tumblix.sqlite", server::Connection::Mode::Write}.RunScript(
+        "PRAGMA user_version = 99");
+    EXPECT_THAT([&] { server.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
+}
+
+TEST(Program, AnswersReadsWhileAWriteIsStuckAndNeverAcknowledgesAFailedOne)
+{
+    const TestServer server;
+    TestPlayer writer{server, 5};
+    TestPlayer reader{server, 5};
+    server::Connection intruder{server.Home() / "tumblix.sqlite", server::Connection::Mode::Write};
+    intruder.RunScript("BEGIN IMMEDIATE");
+    auto push = std::async(std::launch::async, [&] { return writer.Post(API_SEND_SYNC_VALUES, {.playerLevel = 6}); });
+    EXPECT_TRUE(reader.Get(API_SERVER_SNAPSHOT).Succeeded());
+    EXPECT_EQ(push.get().statusCode, StatusCode::DATABASE_ERROR);
+
+    intruder.Abandon();
+    EXPECT_EQ(writer.Post(API_LOGIN).user.value().currentLevel, 5);
+}
+
+TEST(Settings, ABadOneIsNamedWithItsReason)
+{
+    const platform::TemporaryFolder home;
+    server::WriteFile(home.Path() / "gaps.json", R"({"version":18,"moves":{"1":20}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"network.port = 70000", "server.toml: network.port: must be a whole number from 0 to 65535"},
+        {"network.prot = 1", "network.prot: is not a setting"},
+        {"identity.stand_in = 1", "must be true or false"},
+        {"team_chest.target_stars = 0", "team_chest.target_stars"},
+        {"star_clash.lasts_hours = 85", "must not exceed every_hours"},
+        {"network.certificate = 'a.pem'", "together with"},
+        {"game.moves = 'gaps.json'", "gives level 2 no moves"},
+        {"game.faq = 'absent.json'", "cannot read"},
+        {"\n[oops", "line 2"},
+    };
+    for (const auto& [text, message] : cases) {
+        server::WriteFile(home.Path() / "server.toml", text);
+        EXPECT_THAT([&] { server::Config::Load(home.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST(Settings, ReachTheGame)
+{
+    const platform::TemporaryFolder files;
+    MovesInfo moves = BuiltInMovesInfo();
+    moves.version = 18;
+    moves.moves["1"] = 99;
+    server::WriteFile(files.Path() / "moves.json", ToJson(moves));
+    server::WriteFile(files.Path() / "faq.json", R"({"version":4,"faq":[{"title":"Why?","message":"Because."}]})");
+    const TestServer server{fmt::format("star_clash.start = 2025-01-03T13:30:00+02:00\n"
+                                        "[game]\nnewest_version = 123\nmoves = '{0}/moves.json'\nfaq = '{0}/faq.json'",
+                                        files.Path().string())};
+    TestPlayer player{server, 1};
+    const auto snapshot = player.Get(API_SERVER_SNAPSHOT);
+    EXPECT_EQ(snapshot.serverVersion, 123);
+    EXPECT_EQ(snapshot.movesVersion, 18);
+    EXPECT_EQ(snapshot.starClashStatus->endTime, (TimeData{71, 30, 0}));
+    EXPECT_EQ(player.Get(API_MOVES_INFO).moves, moves.moves);
+    EXPECT_EQ(player.Get(API_FAQ).version, 4);
+}
+
+TEST(Load, RunsEveryScenarioWithoutARefusal)
+{
+    EXPECT_EQ(RunLoad({.players = 300, .connections = 5, .seconds = 0.2, .json = true}), 0);
+}
+
+} // namespace
+} // namespace server_test

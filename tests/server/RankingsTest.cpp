@@ -1,0 +1,84 @@
+#include "server/ServerTest.h"
+
+namespace server_test {
+namespace {
+
+TEST(Rankings, GoByLevelAndThenByWhoWasFirst)
+{
+    TestServer server;
+    TestPlayer early{server, 10};
+    TestPlayer late{server, 10};
+    TestPlayer best{server, 3};
+    best.SetLevel(50);
+    early.SetLevel(10);
+    late.Post(API_CHANGE_COUNTRY, {.country = "Peru"});
+
+    const auto world = late.Get(API_HIGHSCORES_WORLD_TOP_50).users;
+    EXPECT_THAT(Column(world, &BackendUser::userID), ElementsAre(best.userId, early.userId, late.userId));
+    EXPECT_THAT(Column(world, &BackendUser::position), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Column(late.Get(API_HIGHSCORES_COUNTRY_TOP_50).users, &BackendUser::userID), ElementsAre(late.userId));
+
+    server.Advance(2h);
+    const auto card = best.Get(API_PLAYERINFO, late.userId);
+    EXPECT_EQ(card.worldRank, 3);
+    EXPECT_EQ(card.countryRank, 1);
+    EXPECT_EQ(card.lastSeen, "2 hours ago");
+    EXPECT_EQ(best.Get(API_PLAYERINFO, early.userId).countryRank, 2);
+    EXPECT_EQ(best.Get(API_PLAYERINFO, "' OR 1=1 --").statusCode, StatusCode::USER_NOT_FOUND);
+}
+
+TEST(LevelScores, SurviveATieAWorseScoreAndARepeatedUpload)
+{
+    const TestServer server;
+    TestPlayer first{server, 30};
+    TestPlayer second{server, 30};
+    const auto order = [&] { return Column(first.Get(API_GET_LEVEL_HIGHSCORES, "7").list, &LevelScoreData::userID); };
+    first.Win(7, 2, 40'000);
+    second.Win(7, 2, 40'000);
+    first.Win(7, 2, 40'000);
+    first.Win(7, 1, 10'000);
+    EXPECT_THAT(order(), ElementsAre(first.userId, second.userId));
+    EXPECT_EQ(first.Get(API_GET_LEVEL_HIGHSCORES, "7").list[0].score, 40'000);
+    EXPECT_EQ(first.Get(API_PLAYERINFO, first.userId).totalStars, 2);
+    EXPECT_THAT(Column(first.Get(API_STAR_CLASH_GROUP).users, &BackendUser::starClashStars), ElementsAre(2, 2));
+
+    second.Win(7, 3, 40'001);
+    EXPECT_THAT(order(), ElementsAre(second.userId, first.userId));
+}
+
+TEST(LevelScores, AlwaysHoldTheCallersRow)
+{
+    const TestServer server;
+    auto others = Players(server, 22, 9);
+    for (int score = 30'000; TestPlayer& other : others) {
+        other.Win(7, 1, score += 300);
+    }
+    TestPlayer player{server, 7};
+    const auto ownRow = [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "7").list.back(); };
+    EXPECT_TRUE(ownRow().mine);
+    EXPECT_EQ(ownRow().score, 0);
+    EXPECT_EQ(ownRow().rank, 23);
+
+    player.Win(7, 1, 20'000);
+    player.Win(7, 1, 30'600);
+    EXPECT_EQ(ownRow().score, 30'600);
+    EXPECT_EQ(ownRow().rank, 22);
+
+    for (const char* level : {"0", "601", "-1", "7x", "", "99999999999999999999"}) {
+        EXPECT_EQ(player.Get(API_GET_LEVEL_HIGHSCORES, level).statusCode, StatusCode::INVALID_DATA) << level;
+    }
+}
+
+TEST(LevelScores, AnImpossibleRecordIsDroppedWithoutHoldingUpTheOthers)
+{
+    const TestServer server;
+    TestPlayer player{server, 9};
+    const LevelCompletedData cheat{.levelNumber = 3, .stars = 4, .attempts = 1};
+    const LevelCompletedData honest{.levelNumber = 4, .stars = 2, .attempts = 1};
+    EXPECT_FALSE(player.Post(API_LEVEL_COMPLETION_LIST, {.list = {cheat}}).Succeeded());
+    EXPECT_TRUE(player.Post(API_LEVEL_COMPLETION_LIST, {.list = {cheat, honest, honest}}).Succeeded());
+    EXPECT_EQ(player.Get(API_PLAYERINFO, player.userId).totalStars, 2);
+}
+
+} // namespace
+} // namespace server_test

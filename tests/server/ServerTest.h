@@ -1,0 +1,98 @@
+#pragma once
+
+#include "support/server/TestPlayer.h"
+#include "support/server/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <latch>
+
+namespace Backend {
+
+inline void PrintTo(const StatusCode& code, std::ostream* out)
+{
+    *out << code.displayName;
+}
+
+inline void PrintTo(const Text& text, std::ostream* out)
+{
+    *out << (text.IsNull() ? "null" : '"' + text.Str() + '"');
+}
+
+} // namespace Backend
+
+/// The server's tests are written in this namespace, so that they can name packets and endpoints plainly.
+namespace server_test {
+
+using namespace Backend;
+using namespace Backend::DataStructures;
+using namespace Backend::ServerInfo;
+using namespace std::chrono_literals;
+using server::Competition;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// One field of every row.
+template <class Row, class Field>
+std::vector<Field> Column(const std::vector<Row>& rows, Field Row::*field)
+{
+    std::vector<Field> column;
+    for (const Row& row : rows) {
+        column.push_back(row.*field);
+    }
+    return column;
+}
+
+inline std::optional<StatusCode> StatusOf(const HttpsClient::Reply& reply)
+{
+    return reply.status == 200 ? FromJson<DataPacket>(reply.body).value().statusCode : std::nullopt;
+}
+
+inline std::vector<TestPlayer> Players(const TestServer& server, int count, int level)
+{
+    std::vector<TestPlayer> players;
+    for (int index = 0; index < count; ++index) {
+        players.emplace_back(server, level);
+    }
+    return players;
+}
+
+/// The first player leads.
+inline std::vector<TestPlayer> TeamOf(const TestServer& server, int count)
+{
+    auto players = Players(server, count, 30);
+    const std::string teamId = players.front().CreateTeam();
+    for (TestPlayer& player : std::span{players}.subspan(1)) {
+        player.JoinTeam(teamId);
+    }
+    return players;
+}
+
+inline std::vector<PendingRewardType> PendingRewards(TestPlayer& player)
+{
+    return Column(player.Get(API_SERVER_SNAPSHOT).pendingRewards, &PendingReward::rewardType);
+}
+
+/// Has every player act at one moment, each on a thread, and counts the replies by the name of their code.
+template <class Action>
+std::map<std::string_view, int> AllAtOnce(std::span<TestPlayer> players, const Action& action)
+{
+    std::latch ready{std::ssize(players)};
+    std::vector<std::future<StatusCode>> replies;
+    for (TestPlayer& player : players) {
+        replies.push_back(std::async(std::launch::async, [&] {
+            ready.arrive_and_wait();
+            return action(player).statusCode.value();
+        }));
+    }
+    std::map<std::string_view, int> counts;
+    for (auto& reply : replies) {
+        ++counts[reply.get().displayName];
+    }
+    return counts;
+}
+
+} // namespace server_test

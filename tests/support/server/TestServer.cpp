@@ -1,0 +1,103 @@
+#include "support/server/TestServer.h"
+
+#include "platform/headless/TemporaryFolder.h"
+#include "server/Server.h"
+
+#include <atomic>
+#include <mutex>
+
+struct TestServer::State {
+    platform::TemporaryFolder home;
+    server::Config config;
+    std::filesystem::path certificate;
+    std::atomic<server::Time> now = START;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+    std::optional<server::Server> backend;
+};
+
+TestServer::TestServer(const std::string& settings) : state(std::make_unique<State>())
+{
+    const bool choosesProvider = settings.find("stand_in") != settings.npos;
+    server::WriteFile(Home() / "server.toml", (choosesProvider ? "" : "identity.stand_in = true\n") + settings);
+    state->config = server::Config::Load(Home());
+    state->config.network.port = 0;
+    Start();
+}
+
+TestServer::~TestServer() = default;
+
+void TestServer::Stop()
+{
+    state->backend.reset();
+}
+
+void TestServer::Start()
+{
+    const auto log = [this](std::string_view line) {
+        const std::lock_guard lock{state->logMutex};
+        state->logLines.emplace_back(line);
+    };
+    const auto& backend = state->backend.emplace(state->config, [this] { return Now(); }, log);
+    state->config.network.port = backend.Port();
+    state->certificate = backend.CertificateFile();
+}
+
+bool TestServer::IsRunning() const
+{
+    return state->backend.has_value();
+}
+
+std::string TestServer::Url() const
+{
+    return fmt::format("https://127.0.0.1:{}", Port());
+}
+
+int TestServer::Port() const
+{
+    return state->config.network.port;
+}
+
+std::filesystem::path TestServer::CaFile() const
+{
+    return state->certificate;
+}
+
+std::filesystem::path TestServer::Home() const
+{
+    return state->home.Path();
+}
+
+server::Time TestServer::Now() const
+{
+    return state->now;
+}
+
+void TestServer::SetTime(server::Time time)
+{
+    state->now = time;
+}
+
+void TestServer::FinishRound(server::Competition competition)
+{
+    const server::Schedule& schedule = state->config.Of(competition).schedule;
+    SetTime(std::max(Now(), schedule.LatestStart(Now()) + schedule.lasts));
+}
+
+void TestServer::StartNextRound(server::Competition competition)
+{
+    const server::Schedule& schedule = state->config.Of(competition).schedule;
+    SetTime(schedule.LatestStart(Now()) + schedule.every);
+}
+
+std::vector<std::string> TestServer::LogLines() const
+{
+    const std::lock_guard lock{state->logMutex};
+    return state->logLines;
+}
+
+int TestServer::CountRequests(std::string_view text) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(LogLines(), [&](const std::string& line) { return line.find(text) != line.npos; }));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "server/Competition.h"
+#include "server/Time.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The real server, inside this process: on a free loopback port, over TLS, in a temporary home and with the stand-in
+/// identity provider on. It runs from construction. Its clock stands still until it is moved.
+class TestServer {
+public:
+    /// A Friday noon (UTC) on which all four competitions run by the default schedules.
+    static constexpr server::Time START =
+        std::chrono::sys_days{std::chrono::year{2025} / 1 / 3} + std::chrono::hours{12};
+
+    /// Takes the text of a settings file, such as "team_chest.target_stars = 6"; docs/backend.md lists the keys.
+    explicit TestServer(const std::string& settings = "");
+    ~TestServer();
+
+    void Stop();
+    /// Again, with the same port, certificate and data.
+    void Start();
+    bool IsRunning() const;
+
+    /// "https://127.0.0.1:<port>", which is the picture host too.
+    std::string Url() const;
+    int Port() const;
+    /// The certificate authority for a client to trust.
+    std::filesystem::path CaFile() const;
+    std::filesystem::path Home() const;
+
+    server::Time Now() const;
+    void SetTime(server::Time time);
+    void Advance(server::Duration duration) { SetTime(Now() + duration); }
+    /// Moves the clock to the end of the competition's running round.
+    void FinishRound(server::Competition competition);
+    void StartNextRound(server::Competition competition);
+
+    /// One line for each request answered so far, such as "2025-01-03T12:00:00Z POST /register 200 SUCCESS 1.2ms".
+    std::vector<std::string> LogLines() const;
+    /// How many of those lines hold this text.
+    int CountRequests(std::string_view text) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
