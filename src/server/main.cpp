@@ -56,7 +56,8 @@ void Serve(const server::Config& config)
     PrepareProcess();
     const sigset_t stopSignals = BlockStopSignals();
     const server::Server backend{config, server::SystemTime, PrintLine};
-    PrintLine(fmt::format("Listening at {} with the certificate {}", backend.Url(), backend.CertificateFile().string()));
+    PrintLine(
+        fmt::format("Listening at {} with the certificate {}", backend.Url(), backend.CertificateFile().string()));
     if (config.standInIdentity) {
         PrintLine("The stand-in identity provider is on: its accounts have no passwords");
     }

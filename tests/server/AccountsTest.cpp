@@ -74,12 +74,15 @@ TEST(Accounts, ValuesOutOfRangeAreRefused)
 {
     const TestServer server;
     TestPlayer player{server, 5};
-    for (const BackendUser& user : {BackendUser{.currentLevel = 1}, {.currentLevel = 1, .deviceID = " "},
+    for (const BackendUser& user : {BackendUser{.currentLevel = 1},
+                                    {.currentLevel = 1, .deviceID = " "},
                                     {.currentLevel = 602, .deviceID = "device"},
                                     {.currentLevel = 1, .deviceID = "device", .deviceModel = std::string(300, 'x')}}) {
         EXPECT_EQ(player.Post(API_REGISTRATION, user).statusCode, StatusCode::INVALID_DATA) << ToJson(user);
     }
-    for (const PlayerSyncValues& values : {PlayerSyncValues{}, {.playerLevel = 602}, {.playerLevel = 9, .playerCoins = -1},
+    for (const PlayerSyncValues& values : {PlayerSyncValues{},
+                                           {.playerLevel = 602},
+                                           {.playerLevel = 9, .playerCoins = -1},
                                            {.playerLevel = 9, .playerUserPower4 = 100'000}}) {
         EXPECT_EQ(player.Post(API_SEND_SYNC_VALUES, values).statusCode, StatusCode::INVALID_DATA) << ToJson(values);
     }

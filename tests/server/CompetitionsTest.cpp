@@ -70,8 +70,8 @@ TEST(StarClash, PaysTheTopTenOfEachGroup)
     EXPECT_TRUE(players[10].Get(API_SERVER_SNAPSHOT).shouldDisplayStarClashFinished);
     ClaimOnly(players[11], COINS_1000);
     ClaimOnly(players[12], COINS_1000);
-    for (int index = 0;
-         const auto prize : {COINS_500, COINS_250, BOWLING_BALL_5, BOOMERANG_5, SHUFFLE_5, WAND_5, WAND_5, WAND_5, WAND_5}) {
+    for (int index = 0; const auto prize : {COINS_500, COINS_250, BOWLING_BALL_5, BOOMERANG_5, SHUFFLE_5, WAND_5,
+                                            WAND_5, WAND_5, WAND_5}) {
         ClaimOnly(players[index++], prize);
     }
     EXPECT_THAT(PendingRewards(players[9]), IsEmpty());
@@ -126,8 +126,8 @@ TEST(FriendlyFun, PaysEachGroupTheHighestGiftReached)
     EXPECT_EQ(TestPlayer(server, 27).Get(API_FRIENDLY_FUN_GROUP).users.size(), 2u);
 
     server.FinishRound(Competition::FriendlyFun);
-    for (int index = 0; const auto gift :
-         {FRIENDLY_FUN_1, FRIENDLY_FUN_1, FRIENDLY_FUN_2, FRIENDLY_FUN_2, FRIENDLY_FUN_3, FRIENDLY_FUN_3}) {
+    for (int index = 0; const auto gift : {FRIENDLY_FUN_1, FRIENDLY_FUN_1, FRIENDLY_FUN_2, FRIENDLY_FUN_2,
+                                           FRIENDLY_FUN_3, FRIENDLY_FUN_3}) {
         ClaimOnly(players[index++], gift);
     }
     EXPECT_THAT(PendingRewards(players[6]), IsEmpty());

@@ -110,7 +110,8 @@ TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenA
 TEST(Program, RefusesAHomeInUseAndADatabaseFromANewerServer)
 {
     TestServer server;
-    EXPECT_THAT([&] { server::HomeLock{server.Home()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { server::HomeLock{server.Home()}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     server.Stop();
     server::Connection{server.Home() / "tumblix.sqlite", server::Connection::Mode::Write}.RunScript(
         "PRAGMA user_version = 99");

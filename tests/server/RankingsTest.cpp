@@ -50,7 +50,7 @@ TEST(LevelScores, AlwaysHoldTheCallersRow)
 {
     const TestServer server;
     auto others = Players(server, 22, 9);
-    for (int score = 30'000; TestPlayer& other : others) {
+    for (int score = 30'000; TestPlayer & other : others) {
         other.Win(7, 1, score += 300);
     }
     TestPlayer player{server, 7};

@@ -117,7 +117,9 @@ TEST(Chat, AFloodGetsHttp429UntilTheMinuteIsOver)
 {
     TestServer server{"limits.chat_messages_per_minute = 2"};
     auto team = TeamOf(server, 2);
-    const auto say = [](TestPlayer& player) { return player.Send(API_TEAM_SEND_MESSAGE, R"({"message":"hey"})").status; };
+    const auto say = [](TestPlayer& player) {
+        return player.Send(API_TEAM_SEND_MESSAGE, R"({"message":"hey"})").status;
+    };
     EXPECT_THAT((std::array{say(team[0]), say(team[0]), say(team[0]), say(team[1])}), ElementsAre(200, 200, 429, 200));
     server.Advance(1min);
     EXPECT_EQ(say(team[0]), 200);
@@ -142,7 +144,8 @@ TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndHandsThemOverOnce)
     EXPECT_FALSE(offeredTo(1));
     EXPECT_TRUE(offeredTo(2));
 
-    EXPECT_THAT((std::array{give(2).receivedHelps, give(3).receivedHelps, give(4).receivedHelps}), ElementsAre(2, 3, 4));
+    EXPECT_THAT((std::array{give(2).receivedHelps, give(3).receivedHelps, give(4).receivedHelps}),
+                ElementsAre(2, 3, 4));
     const auto fifth = give(5);
     EXPECT_TRUE(fifth.Succeeded());
     EXPECT_EQ(fifth.receivedHelps, 0);
@@ -170,8 +173,9 @@ TEST(Help, TwelveGiversAtOnceGiveFiveLives)
     auto team = TeamOf(server, 13);
     const UserIDRequest asker{.userID = team[0].userId};
     team[0].Get(API_TEAM_REQUEST_HELP);
-    EXPECT_THAT(AllAtOnce(std::span{team}.subspan(1), [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
-                UnorderedElementsAre(Pair("SUCCESS", 5), Pair("VALUE_IS_FULL", 7)));
+    EXPECT_THAT(
+        AllAtOnce(std::span{team}.subspan(1), [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
+        UnorderedElementsAre(Pair("SUCCESS", 5), Pair("VALUE_IS_FULL", 7)));
     EXPECT_EQ(team[0].Get(API_TEAM_CLAIMLIVES).rewards.size(), 5u);
 }
 

@@ -18,7 +18,7 @@ struct Config {
 
     struct Network {
         std::string address = "127.0.0.1";
-        int port = 8443; ///< 0 picks a free one.
+        int port = 8443;                   ///< 0 picks a free one.
         std::filesystem::path certificate; ///< Empty for one that the server makes.
         std::filesystem::path privateKey;
         std::string hostName = "localhost"; ///< Goes into a certificate that the server makes.

@@ -32,8 +32,9 @@ void CheckSyncValues(const wire::PlayerSyncValues& values)
     Require(InRange(values.playerLevel, 1, HEAVEN_TRIAL_LEVEL) && InRange(values.playerLives, 0, MOST_LIVES) &&
             InRange(values.playerCoins, 0, MOST_COINS) && values.starChestStars >= 0 &&
             InRange(values.heavenTrialStageNumber, 0, HEAVEN_TRIAL_LEVEL));
-    for (const int count : {values.playerBooster1, values.playerBooster2, values.playerBooster3, values.playerUserPower1,
-                            values.playerUserPower2, values.playerUserPower3, values.playerUserPower4}) {
+    for (const int count :
+         {values.playerBooster1, values.playerBooster2, values.playerBooster3, values.playerUserPower1,
+          values.playerUserPower2, values.playerUserPower3, values.playerUserPower4}) {
         Require(InRange(count, 0, MOST_ITEMS));
     }
 }
@@ -42,7 +43,8 @@ Player CreateAccount(const Call& call, wire::BackendUser user)
 {
     constexpr std::size_t DIGITS_IN_NAME = 5;
     user.userID = RandomHex(USER_ID_BYTES);
-    user.nickname = fmt::format("Player {:05}", std::stoi(user.userID.Str().substr(0, DIGITS_IN_NAME), {}, 16) % 100'000);
+    user.nickname =
+        fmt::format("Player {:05}", std::stoi(user.userID.Str().substr(0, DIGITS_IN_NAME), {}, 16) % 100'000);
     user.country = Backend::DEFAULT_COUNTRY;
     return call.store.players.Get(call.store.players.Create(user, call.now));
 }

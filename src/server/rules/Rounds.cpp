@@ -138,7 +138,8 @@ Entry Enter(const Call& call, Round round)
 
 void Contribute(const Call& call, Competition competition, int score)
 {
-    const auto round = score > 0 && IsEligible(call.caller, competition) ? RunningRound(call, competition) : std::nullopt;
+    const auto round =
+        score > 0 && IsEligible(call.caller, competition) ? RunningRound(call, competition) : std::nullopt;
     if (!round) {
         return;
     }

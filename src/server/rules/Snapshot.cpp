@@ -19,9 +19,8 @@ wire::GameEventStatus StatusOf(const Call& call, Competition competition)
     const auto round = RunningRound(call, competition);
     // The game checks the level itself for the others, but shows friendly fun points after every win while it runs.
     const bool running = round && (competition != Competition::FriendlyFun || IsEligible(call.caller, competition));
-    return {.running = running,
-            .finished = !round,
-            .endTime = ToTimeData(running ? round->endsAt - call.now : Duration{})};
+    return {
+        .running = running, .finished = !round, .endTime = ToTimeData(running ? round->endsAt - call.now : Duration{})};
 }
 
 /// Only to those who took part, and only for a while.

@@ -37,11 +37,8 @@ public:
     void Bind(Time time) { Bind(time.time_since_epoch().count()); }
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    void Bind(Enum value)
-    {
-        Bind(static_cast<std::int64_t>(value));
-    }
+    requires std::is_enum_v<Enum>
+    void Bind(Enum value) { Bind(static_cast<std::int64_t>(value)); }
 
     /// NULL reads as 0 or as empty. A record lists its columns in `Columns`.
     template <class Value>

@@ -40,11 +40,11 @@ TEST(PacketJson, JudgesAStatusByItsValueAlone)
 TEST(PacketJson, RejectsWhatDoesNotFit)
 {
     const std::string deep = R"({"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string text : {"", "null", "[]", "7", R"({"users":[{})", R"({"users":{}})", R"({"users":[null]})",
-                                   R"({"rankingPosition":"1"})", R"({"rankingPosition":null})",
-                                   R"({"rankingPosition":1.5})", R"({"rankingPosition":2147483648})",
-                                   R"({"users":[{"IsMine":1}]})", R"({"users":[{"nickname":5}]})",
-                                   R"({"statusCode":{}})", R"({"statusCode":0})", deep.c_str()}) {
+    for (const std::string text :
+         {"", "null", "[]", "7", R"({"users":[{})", R"({"users":{}})", R"({"users":[null]})",
+          R"({"rankingPosition":"1"})", R"({"rankingPosition":null})", R"({"rankingPosition":1.5})",
+          R"({"rankingPosition":2147483648})", R"({"users":[{"IsMine":1}]})", R"({"users":[{"nickname":5}]})",
+          R"({"statusCode":{}})", R"({"statusCode":0})", deep.c_str()}) {
         EXPECT_FALSE(FromJson<StarClashGroupUsers>(text)) << text.substr(0, 40);
     }
 }

@@ -38,7 +38,8 @@ void TestServer::Start()
         const std::lock_guard lock{state->logMutex};
         state->logLines.emplace_back(line);
     };
-    const auto& backend = state->backend.emplace(state->config, [this] { return Now(); }, log);
+    const auto& backend = state->backend.emplace(
+        state->config, [this] { return Now(); }, log);
     state->config.network.port = backend.Port();
     state->certificate = backend.CertificateFile();
 }

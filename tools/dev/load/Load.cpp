@@ -113,7 +113,7 @@ Figures Measure(std::vector<Crowd>& crowds, const Scenario& scenario, double sec
 /// Logs to a file as a real server does, so that the figures include what that costs.
 server::Log FileLog(const std::filesystem::path& path)
 {
-    const std::shared_ptr<std::FILE> file{std::fopen(path.c_str(), "w"), [](std::FILE* open) { open && fclose(open); }};
+    const std::shared_ptr<std::FILE> file{std::fopen(path.c_str(), "w"), [](std::FILE* open) { open&& fclose(open); }};
     if (!file) {
         throw std::runtime_error("cannot write " + path.string());
     }
@@ -136,8 +136,9 @@ std::vector<std::string> RunScenarios(const LoadOptions& options)
     std::vector<std::string> rows;
     for (const Scenario& scenario : AllScenarios()) {
         const auto [rate, p99] = Measure(crowds, scenario, options.seconds);
-        rows.push_back(options.json ? fmt::format(R"("{}": {{"rps": {:.0f}, "p99_ms": {:.2f}}})", scenario.name, rate, p99)
-                                    : fmt::format("{:<9}{:>8.0f} requests/s   p99 {:>7.2f} ms", scenario.name, rate, p99));
+        rows.push_back(options.json
+                           ? fmt::format(R"("{}": {{"rps": {:.0f}, "p99_ms": {:.2f}}})", scenario.name, rate, p99)
+                           : fmt::format("{:<9}{:>8.0f} requests/s   p99 {:>7.2f} ms", scenario.name, rate, p99));
     }
     return rows;
 }

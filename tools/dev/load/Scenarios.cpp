@@ -58,7 +58,8 @@ Request Win(const Visit& visit)
 
 Request LevelScores(const Visit& visit)
 {
-    return visit.Get(API_GET_LEVEL_HIGHSCORES, std::to_string(std::min(visit.player.level, Backend::Limits::LAST_LEVEL)));
+    return visit.Get(API_GET_LEVEL_HIGHSCORES,
+                     std::to_string(std::min(visit.player.level, Backend::Limits::LAST_LEVEL)));
 }
 
 Request StarClash(const Visit& visit)
@@ -88,7 +89,7 @@ Request PlayerCard(const Visit& visit)
 Request Mixed(const Visit& visit)
 {
     static constexpr std::pair<int, Request (*)(const Visit&)> PERCENTAGES[] = {
-        {25, Sync},     {20, Snapshot}, {15, Rankings}, {10, StarClash}, {10, LevelScores},
+        {25, Sync},    {20, Snapshot}, {15, Rankings}, {10, StarClash}, {10, LevelScores},
         {8, TeamPage}, {8, Win},       {2, Login},     {2, PlayerCard},
     };
     int roll = static_cast<int>(visit.random() % 100);
