@@ -8,13 +8,34 @@
 #include "platform/headless/SilentAudio.h"
 #include "platform/net/HttpClient.h"
 
+#include <dlfcn.h>
+
 #include <csignal>
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, all that its globals held looks like a leak.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
 
 namespace platform {
 namespace {
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints eight lines of errors when there is no sound card.
+void QuietenAlsa()
+{
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 std::unique_ptr<AudioDevice> OpenAudio()
 {
+    QuietenAlsa();
     auto audio = std::make_unique<SdlAudio>();
     if (audio->IsOpen()) {
         return audio;
@@ -32,6 +53,7 @@ DesktopHost::DesktopHost(LaunchOptions launchOptions) : Host(std::move(launchOpt
 
     device = std::make_unique<DesktopDevice>(CommonFacts(), settings.backend.url);
     http = MakeHttpClient(settings.backend.caFile);
+
     auto screen = std::make_unique<SdlWindow>(options.size);
     renderer = std::make_unique<SdlRenderer>(*screen, screen.get());
     window = std::move(screen);
