@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SoundData;
@@ -50,8 +51,14 @@ public:
 
 private:
     void OnDisabled() override;
+    void OnDestroyed() override;
+    bool CanBeHeard() const;
 
     int channel;
     Sound clip;
     float volume = 1;
+    bool looping = false;
+    /// By `Time::Uncapped`; the start moves on by the length of each pause.
+    std::optional<double> startedAt;
+    std::optional<double> pausedAt;
 };

@@ -23,6 +23,8 @@ public:
 
     /// A picture that was made or downloaded at run time.
     static Sprite FromImage(const platform::Image& image);
+    /// Plain white, one unit square, with no texture.
+    static Sprite Flat();
     static bool Exists(const std::string& name);
     /// The baked names that start with `prefix`, sorted.
     static std::vector<std::string> Names(const std::string& prefix = {});

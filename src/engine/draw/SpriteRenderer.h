@@ -18,4 +18,7 @@ public:
     Vec2 NaturalSize() const { return sprite.Size() / UNITS_PER_WORLD_UNIT; }
     Rect WorldBounds() const;
     void Draw(Painter& painter) override;
+
+private:
+    Rect LocalBounds() const;
 };

@@ -111,9 +111,33 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    void Update() override;
+    void LateUpdate() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
+    double EmissionEnd() const;
+    float LongestLife() const;
+    void OutliveBirthAt(double time);
+    void LoadSprites();
+    void Reseed();
+    /// From the node's space to the one that the particles fly in.
+    Affine BirthSpace() const;
+    void EmitDue();
+    void Spawn(Vec2 shift);
+    void Fly(float seconds);
+
     std::vector<Particle> particles;
+    std::vector<Sprite> sprites;
+    Random random;
+    std::optional<std::uint64_t> nextSeed;
+
+    /// By `Time::Now`; empty once stopped.
+    std::optional<double> startedAt;
+    /// When the particles of earlier plays will all be gone.
+    double aliveUntil = 0;
+    /// In seconds since the delay ended.
+    double emittedUntil = 0;
+    /// The fraction of a particle that the rate has earned.
+    float owed = 0;
+    std::optional<Vec2> lastOrigin;
 };

@@ -18,6 +18,14 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    struct Point {
+        Vec2 position;
+        double time = 0;
+    };
+
     void LateUpdate() override;
     void OnDisabled() override;
+
+    /// From the tail to the head.
+    std::vector<Point> points;
 };

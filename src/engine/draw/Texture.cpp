@@ -1,0 +1,27 @@
+#include "engine/draw/Texture.h"
+
+#include "engine/base/Errors.h"
+#include "platform/Host.h"
+
+Texture::~Texture()
+{
+    // A renderer that has gone took its textures with it.
+    if (id != platform::TextureId::None && platform::HasHost() && platform::Current().renderer.get() == loadedBy) {
+        loadedBy->DestroyTexture(id);
+    }
+}
+
+bool Texture::Load(platform::Renderer& renderer)
+{
+    if (!loadedBy) {
+        loadedBy = &renderer;
+        id =
+            file.empty() ? renderer.CreateTexture(image.width, image.height, image.pixels) : renderer.LoadTexture(file);
+        size = renderer.TextureSize(id);
+        image = {};
+        if (id == platform::TextureId::None) {
+            Errors::Report("Cannot load the picture " + (file.empty() ? "made at run time" : file.string()));
+        }
+    }
+    return size.width > 0 && size.height > 0;
+}

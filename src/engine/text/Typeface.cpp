@@ -1,0 +1,180 @@
+#include "engine/text/Typeface.h"
+
+#include "engine/base/BakedAssets.h"
+
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <array>
+
+namespace {
+
+/// FreeType counts pixels in 64ths, and factors in 65536ths.
+constexpr float PIXEL = 64;
+constexpr float FACTOR = 65536;
+constexpr float ITALIC_SLANT = 0.2f;
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+template <class Pointer, auto Free>
+using Owned = std::unique_ptr<std::remove_pointer_t<Pointer>, FreeWith<Free>>;
+
+using OwnedGlyph = Owned<FT_Glyph, FT_Done_Glyph>;
+
+/// Runs a FreeType call that swaps a glyph for another when it succeeds.
+template <class Call>
+bool Convert(OwnedGlyph& glyph, Call call)
+{
+    FT_Glyph handle = glyph.release();
+    const FT_Error error = call(&handle);
+    glyph.reset(handle);
+    return error == 0;
+}
+
+/// From the font's own units to pixels.
+void Place(FT_Outline& outline, const Typeface::Rendering& rendering, float unitsPerEm)
+{
+    const float scale = rendering.em * PIXEL / unitsPerEm * FACTOR;
+    const FT_Matrix matrix{std::lround(scale), rendering.italic ? std::lround(scale * ITALIC_SLANT) : 0, 0,
+                           std::lround(scale)};
+    FT_Outline_Transform(&outline, &matrix);
+    FT_Outline_Translate(&outline, std::lround(rendering.shift * PIXEL), 0);
+}
+
+Typeface::Bitmap Copy(const FT_BitmapGlyphRec& glyph)
+{
+    const FT_Bitmap& source = glyph.bitmap;
+    Typeface::Bitmap bitmap{glyph.left, glyph.top, static_cast<int>(source.width), static_cast<int>(source.rows), {}};
+    for (int row = 0; row < bitmap.height; ++row) {
+        const unsigned char* start = source.buffer + row * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
+    }
+    return bitmap;
+}
+
+struct Fonts {
+    explicit Fonts(const platform::Files& files)
+        : display(files, "fonts/display.otf"), body(files, "fonts/body.otf"), fallback(files, "fonts/fallback.ttf")
+    {}
+
+    Typeface display;
+    Typeface body;
+    Typeface fallback;
+};
+
+} // namespace
+
+struct Typeface::Handles {
+    std::string bytes;
+    Owned<FT_Library, FT_Done_FreeType> library;
+    Owned<FT_Face, FT_Done_Face> face;
+    Owned<FT_Stroker, FT_Stroker_Done> stroker;
+    /// FreeType cannot read the kerning of OpenType fonts.
+    Owned<hb_font_t*, hb_font_destroy> shaper;
+
+    bool Open();
+};
+
+bool Typeface::Handles::Open()
+{
+    FT_Library newLibrary = nullptr;
+    FT_Face newFace = nullptr;
+    FT_Stroker newStroker = nullptr;
+    const auto* start = reinterpret_cast<const FT_Byte*>(bytes.data());
+    const bool opened = FT_Init_FreeType(&newLibrary) == 0 &&
+                        FT_New_Memory_Face(newLibrary, start, static_cast<FT_Long>(bytes.size()), 0, &newFace) == 0 &&
+                        FT_Stroker_New(newLibrary, &newStroker) == 0;
+    library.reset(newLibrary);
+    face.reset(newFace);
+    stroker.reset(newStroker);
+
+    const Owned<hb_blob_t*, hb_blob_destroy> blob(
+        hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    shaper.reset(hb_font_create(tables.get()));
+    return opened && FT_IS_SCALABLE(face);
+}
+
+Typeface::Typeface(const platform::Files& files, std::string_view assetName) : handles(std::make_unique<Handles>())
+{
+    handles->bytes = files.ReadAsset(assetName);
+    if (!handles->Open() || FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) != 0) {
+        ThrowDamagedAsset(files, assetName);
+    }
+    unitsPerEm = handles->face->units_per_EM;
+    capHeight = static_cast<float>(handles->face->glyph->metrics.horiBearingY) / unitsPerEm;
+}
+
+Typeface::~Typeface() = default;
+
+Typeface& Typeface::Of(Font font)
+{
+    Fonts& fonts = BakedOnce<Fonts>();
+    return font == Font::Display ? fonts.display : fonts.body;
+}
+
+Typeface::Glyph Typeface::Find(char32_t character)
+{
+    const auto [entry, isNew] = glyphs.try_emplace(character);
+    if (isNew) {
+        const Glyph own = FindOwn(character);
+        entry->second = own.id != 0 ? own : BakedOnce<Fonts>().fallback.FindOwn(character);
+    }
+    return entry->second;
+}
+
+Typeface::Glyph Typeface::FindOwn(char32_t character)
+{
+    const std::uint32_t id = FT_Get_Char_Index(handles->face.get(), character);
+    return {this, id, static_cast<float>(hb_font_get_glyph_h_advance(handles->shaper.get(), id)) / unitsPerEm};
+}
+
+float Typeface::Kerning(char32_t left, char32_t right)
+{
+    const auto [entry, isNew] = kerning.try_emplace(std::uint64_t{left} << 32 | right, 0.0f);
+    if (!isNew) {
+        return entry->second;
+    }
+    const std::array<hb_codepoint_t, 2> pair{left, right};
+    const Owned<hb_buffer_t*, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_codepoints(buffer.get(), pair.data(), pair.size(), 0, pair.size());
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_shape(handles->shaper.get(), buffer.get(), nullptr, 0);
+
+    // A pair that the font would join into one glyph is left as it is.
+    if (hb_buffer_get_length(buffer.get()) == pair.size()) {
+        const hb_glyph_position_t* placed = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        const hb_codepoint_t first = hb_buffer_get_glyph_infos(buffer.get(), nullptr)->codepoint;
+        const hb_position_t plain = hb_font_get_glyph_h_advance(handles->shaper.get(), first);
+        entry->second = static_cast<float>(placed[0].x_advance - plain) / unitsPerEm;
+    }
+    return entry->second;
+}
+
+Typeface::Bitmap Typeface::Render(std::uint32_t glyph, const Rendering& rendering)
+{
+    FT_Face face = handles->face.get();
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0) {
+        return {};
+    }
+    Place(face->glyph->outline, rendering, unitsPerEm);
+
+    OwnedGlyph shape;
+    bool good = Convert(shape, [&](FT_Glyph* handle) { return FT_Get_Glyph(face->glyph, handle); });
+    if (good && rendering.outline > 0) {
+        FT_Stroker stroker = handles->stroker.get();
+        FT_Stroker_Set(stroker, std::lround(rendering.outline * PIXEL), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        good = Convert(shape, [&](FT_Glyph* handle) { return FT_Glyph_StrokeBorder(handle, stroker, false, true); });
+    }
+    const auto fill = [](FT_Glyph* handle) { return FT_Glyph_To_Bitmap(handle, FT_RENDER_MODE_NORMAL, nullptr, true); };
+    return good && Convert(shape, fill) ? Copy(*reinterpret_cast<FT_BitmapGlyph>(shape.get())) : Bitmap{};
+}
