@@ -7,20 +7,21 @@ set(TUMBLIX_STANDARD_HEADERS
 
 # Every .cpp file under the given folders, so that adding a file needs no edit to the build.
 function(tumblix_sources result)
-    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    cmake_parse_arguments(PARSE_ARGV 1 the "" "" "EXCEPT")
+    list(TRANSFORM the_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    if(the_EXCEPT)
+        list(FILTER files EXCLUDE REGEX "/${the_EXCEPT}")
+    endif()
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# tumblix_library(<name> [OBJECT] FOLDERS <folder>... [EXCEPT <folder>] [PUBLIC <library>...]
+# tumblix_library(<name> [OBJECT] FOLDERS <folder>... [EXCEPT <path regex>] [PUBLIC <library>...]
 #                 [PRIVATE <library>...] [PRECOMPILE <third-party header>...])
 function(tumblix_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE;PRECOMPILE")
-    tumblix_sources(sources ${arg_FOLDERS})
-    if(arg_EXCEPT)
-        list(FILTER sources EXCLUDE REGEX "/${arg_EXCEPT}/")
-    endif()
+    tumblix_sources(sources ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
     if(arg_OBJECT)
         add_library(${name} OBJECT ${sources})
     else()
@@ -31,11 +32,11 @@ function(tumblix_library name)
     target_precompile_headers(${name} PRIVATE ${TUMBLIX_STANDARD_HEADERS} ${arg_PRECOMPILE})
 endfunction()
 
-# tumblix_tests(<name> FOLDERS <folder>... LINK <library>... [PRECOMPILE <third-party header>...])
+# tumblix_tests(<name> FOLDERS <folder>... [EXCEPT <path regex>] LINK <library>... [PRECOMPILE <third-party header>...])
 # CTest runs each case in a process of its own, which keeps static state apart.
 function(tumblix_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK;PRECOMPILE")
-    tumblix_sources(sources ${arg_FOLDERS})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;EXCEPT;LINK;PRECOMPILE")
+    tumblix_sources(sources ${arg_FOLDERS} EXCEPT ${arg_EXCEPT})
     if(NOT sources)
         return()
     endif()

@@ -37,8 +37,7 @@ public:
     void Step(double seconds = FRAME);
     void Frames(int count);
     void Advance(double seconds);
-    /// Plays until the condition holds, and fails after `limit` seconds of game time. While real requests are
-    /// under way it lets them finish rather than spend that time.
+    /// Plays until the condition holds, and fails after `limit` seconds of game time.
     void Until(const std::function<bool()>& condition, double limit = 30);
     void UntilShown(std::string_view path, double limit = 30);
     void UntilGone(std::string_view path, double limit = 30);
@@ -51,6 +50,7 @@ public:
     void KillAndRestart(double seconds = 0);
 
     /// Switched on, not transparent, and at least partly on screen.
+    static bool IsVisible(const Node& node);
     bool IsShown(std::string_view path) const;
     Node& Find(std::string_view path) const;
     std::vector<Node*> FindAll(std::string_view path) const;
@@ -63,6 +63,7 @@ public:
     const std::vector<std::string>& Sounds() const { return sounds; }
 
     /// Whether a tap on the node's centre would reach a control there that reacts.
+    static bool IsTappable(const Node& node);
     bool CanTap(std::string_view path) const;
     /// Waits a few seconds for the control to be there and uncovered, taps it, and fails if it never is.
     void Tap(std::string_view path);
@@ -77,6 +78,8 @@ public:
     void Wheel(Vec2 point, float notches);
     void PressKey(platform::Key key);
     void Type(const std::string& text);
+    /// Delivers any event, and plays a frame.
+    void Send(platform::Event event);
 
     /// Needs `Options::draws`.
     platform::Image Screenshot();
@@ -84,10 +87,16 @@ public:
     std::vector<std::string> TakeErrors();
     /// While set, caught exceptions only pile up.
     bool toleratesErrors = false;
+    /// While set, game time stands still until real requests have been answered, except in `Step` and in the
+    /// frames of a tap or key. That makes a test against a real server independent of the machine's speed.
+    bool awaitsReplies = true;
 
 private:
-    void Launch();
-    void Relaunch(double seconds);
+    /// A restart carries the clock over.
+    void Launch(const std::optional<platform::ManualClock>& clock);
+    void AwaitReplies();
+    bool PlayUntil(const std::function<bool()>& condition, double limit);
+    [[noreturn]] void Fail(const std::string& reason) const;
     Node* FindTappable(std::string_view path) const;
 
     Action start;

@@ -33,6 +33,8 @@ Element Note(std::string text, float size = 36);
 
 /// A dialog's cream window under a ribbon, 900 wide and as high as its content. It shrinks to fit the screen.
 /// Give it `.Add(kit::CloseButton().OnClick(...))` for a cross in its corner. Its ribbon's text is named "Title".
+/// The fitting uses its scale and its parent's size, so to scale or move it, animate a `ui::Stack({...}).Fill()` around
+/// it.
 Element Window(std::string title, const Elements& content, Tone tone = Tone::Purple);
 /// The same under a heading of the caller's, such as `kit::Ribbon("").Bind(titleText)`.
 Element Window(Element heading, const Elements& content, Tone tone = Tone::Purple);

@@ -33,8 +33,8 @@ private:
     void OnCreated() override;
     void PointerDown();
     void PointerUp();
-    void PointerUpCancelled();
     void Bounce();
 
     Ref<ButtonBaseEventTrigger> eventTrigger;
+    bool squeezed = false;
 };

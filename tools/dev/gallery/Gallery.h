@@ -9,6 +9,8 @@ struct GalleryPage {
     /// Runs once the menu is at rest, and returns when the screen is ready to be photographed.
     std::function<void(Game&)> show;
     Save save = Save().AtLevel(27).WithCoins(1250);
+    /// The gallery sets the size and the drawing itself.
+    GameOptions options;
 };
 
 /// Each file of pages defines one of these, which adds them to the gallery.

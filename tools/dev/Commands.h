@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace CLI {
+class App;
+}
+
+/// Each of these declares a command's options on `app`, and returns the function that runs it for its exit status.
+using Command = std::function<int()>;
+
+Command DeclareGallery(CLI::App& app);
