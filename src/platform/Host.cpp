@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -33,9 +34,8 @@ std::string StoredDeviceId(Files& files)
 {
     const std::filesystem::path path = files.StateFolder() / "device-id";
     if (const auto stored = files.Read(path)) {
-        std::string id = stored->substr(0, stored->find_first_not_of("0123456789abcdef"));
-        if (id.size() == DEVICE_ID_LENGTH) {
-            return id;
+        if (std::min(stored->size(), stored->find_first_not_of("0123456789abcdef")) == DEVICE_ID_LENGTH) {
+            return stored->substr(0, DEVICE_ID_LENGTH);
         }
         files.SetAside(path);
     }
