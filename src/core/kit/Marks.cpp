@@ -72,7 +72,7 @@ Element Avatar(Sprite picture, float size)
 
 Element Bar(std::string text, Tone tone)
 {
-    constexpr float SHORTEST_FILL = 40;
+    static constexpr float SHORTEST_FILL = 40;
     const Element groove = ui::Stack().Fill().Margin({4, 4, 4, 4}).Do([tone](Node& node) {
         // The slider sizes the fill, so the layout must leave it alone.
         Node& fill = node.AddChild("Fill");
