@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Core.h"
+
+// TODO: a stand-in until this is built.
+class MorvexTenjin : public Component {
+public:
+    static inline Ref<MorvexTenjin> Instance;
+
+    void Initialize() {}
+
+private:
+    void OnCreated() override { Instance = this; }
+};

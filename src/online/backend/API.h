@@ -1,0 +1,14 @@
+#pragma once
+
+// TODO: a stand-in until this is built.
+namespace Backend::API {
+inline void Initialize() {}
+inline void Update() {}
+inline void ConnectNow() {}
+inline void SendPlayerSyncValues() {}
+inline void RequestServerState() {}
+inline bool IsConnectedToServer()
+{
+    return false;
+}
+} // namespace Backend::API

@@ -1,0 +1,4 @@
+#pragma once
+
+// TODO: a stand-in until this is built.
+enum class ChestType { LEVEL_CHEST, STAR_CHEST };

@@ -1,0 +1,4 @@
+#pragma once
+
+// TODO: a stand-in until this is built.
+inline void RegisterSocialTemplates() {}
