@@ -10,3 +10,4 @@ class App;
 using Command = std::function<int()>;
 
 Command DeclareGallery(CLI::App& app);
+Command DeclareLoad(CLI::App& app);

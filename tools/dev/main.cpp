@@ -13,6 +13,7 @@ struct Entry {
 
 constexpr Entry COMMANDS[] = {
     {"gallery", "Render the game's screens to PNG files, and check their layout", DeclareGallery},
+    {"load", "Measure the backend under load, on loopback", DeclareLoad},
 };
 
 } // namespace
