@@ -122,6 +122,7 @@ void Engine::PollEvents()
             state->paused = pauses;
             state->justResumed = !pauses;
             InputQueue::Interrupt();
+            state->host.audio->SetSuspended(pauses);
             OnPause.Raise(pauses);
         }
     }
