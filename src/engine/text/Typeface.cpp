@@ -59,6 +59,48 @@ Typeface::Bitmap Copy(const FT_BitmapGlyphRec& glyph)
     return bitmap;
 }
 
+Typeface::Bitmap Rasterise(FT_GlyphSlot slot, FT_Stroker stroker, float outline)
+{
+    OwnedGlyph shape;
+    bool good = Convert(shape, [&](FT_Glyph* handle) { return FT_Get_Glyph(slot, handle); });
+    if (good && outline > 0) {
+        FT_Stroker_Set(stroker, std::lround(outline * PIXEL), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        good = Convert(shape, [&](FT_Glyph* handle) { return FT_Glyph_StrokeBorder(handle, stroker, false, true); });
+    }
+    const auto fill = [](FT_Glyph* handle) { return FT_Glyph_To_Bitmap(handle, FT_RENDER_MODE_NORMAL, nullptr, true); };
+    return good && Convert(shape, fill) ? Copy(*reinterpret_cast<FT_BitmapGlyph>(shape.get())) : Typeface::Bitmap{};
+}
+
+/// Fills the pixels within `reach` of those from `first` to `last` in a row.
+void FillAround(Typeface::Bitmap& bitmap, int row, int first, int last, float reach)
+{
+    const int rows = static_cast<int>(reach);
+    for (int y = std::max(row - rows, 0); y <= std::min(row + rows, bitmap.height - 1); ++y) {
+        const int spread = static_cast<int>(std::sqrt(reach * reach - static_cast<float>((y - row) * (y - row))));
+        const auto start = bitmap.coverage.begin() + y * bitmap.width;
+        std::fill(start + std::clamp(first - spread, 0, bitmap.width),
+                  start + std::clamp(last + spread + 1, 0, bitmap.width), std::uint8_t{255});
+    }
+}
+
+/// The stroker turns a counter that is narrower than the outline inside out, which leaves a hole in it. This fills
+/// whatever is near the letter, stopping short of the outline's smooth edge.
+void CloseHoles(Typeface::Bitmap& outlined, const Typeface::Bitmap& letter, float outline)
+{
+    const auto isInk = [](std::uint8_t coverage) { return coverage >= 128; };
+    const int right = letter.left - outlined.left;
+    for (int row = 0; row < letter.height; ++row) {
+        const auto start = letter.coverage.begin() + row * letter.width;
+        const auto end = start + letter.width;
+        for (auto run = std::find_if(start, end, isInk); run != end;) {
+            const auto gap = std::find_if_not(run, end, isInk);
+            FillAround(outlined, row + outlined.top - letter.top, right + static_cast<int>(run - start),
+                       right + static_cast<int>(gap - start) - 1, outline - 0.5f);
+            run = std::find_if(gap, end, isInk);
+        }
+    }
+}
+
 struct Fonts {
     explicit Fonts(const platform::Files& files)
         : display(files, "fonts/display.otf"), body(files, "fonts/body.otf"), fallback(files, "fonts/fallback.ttf")
@@ -167,14 +209,9 @@ Typeface::Bitmap Typeface::Render(std::uint32_t glyph, const Rendering& renderin
     }
     Place(face->glyph->outline, rendering, unitsPerEm);
 
-    OwnedGlyph shape;
-    bool good = Convert(shape, [&](FT_Glyph* handle) { return FT_Get_Glyph(face->glyph, handle); });
-    if (good && rendering.outline > 0) {
-        FT_Stroker stroker = handles->stroker.get();
-        FT_Stroker_Set(stroker, std::lround(rendering.outline * PIXEL), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-        good = Convert(shape, [&](FT_Glyph* handle) { return FT_Glyph_StrokeBorder(handle, stroker, false, true); });
+    Bitmap bitmap = Rasterise(face->glyph, handles->stroker.get(), rendering.outline);
+    if (rendering.outline >= 1) {
+        CloseHoles(bitmap, Rasterise(face->glyph, nullptr, 0), rendering.outline);
     }
-    const auto fill = [](FT_Glyph* handle) { return FT_Glyph_To_Bitmap(handle, FT_RENDER_MODE_NORMAL, nullptr, true); };
-    return good && Convert(shape, fill) ? Copy(*reinterpret_cast<FT_BitmapGlyph>(shape.get())) : Bitmap{};
+    return bitmap;
 }
