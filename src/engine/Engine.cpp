@@ -121,7 +121,6 @@ void Engine::PollEvents()
         } else if (const bool pauses = event.type == EventType::Pause; pauses != state->paused) {
             state->paused = pauses;
             state->justResumed = !pauses;
-            state->host.audio->SetSuspended(pauses);
             InputQueue::Interrupt();
             state->host.audio->SetSuspended(pauses);
             OnPause.Raise(pauses);
