@@ -6,9 +6,15 @@
 class MenuEventManager : public Component {
 public:
     static inline Ref<MenuEventManager> Instance;
+    static inline PerRun<bool> ToggleEventsButtonGlow;
 
-    // TODO: subscribe to DialogManager::OnMenuParticlesToggled.
     void Initialize() {}
+    void ToggleHeavenTrialUI(bool) {}
+    void UpdatePiggyBankButton() {}
+    void OnMedalQuestRewardBecameAvailable() {}
+    void WeeklyGiftButtonClicked() {}
+    void JumpCompetitionButtons() {}
+    void HideTeamChestButton() {}
 
 private:
     void OnCreated() override { Instance = this; }

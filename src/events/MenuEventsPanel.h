@@ -10,6 +10,7 @@ public:
     // TODO: close on DialogManager::OnDialogShown.
     bool IsVisible() const { return false; }
     void Toggle(bool) {}
+    void OnPiggyBankStateChanged() {}
 
 private:
     void OnCreated() override { Instance = this; }

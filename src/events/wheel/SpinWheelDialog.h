@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/dialogs/BaseDialog.h"
+#include "player/rewards/SpinWheelDialogType.h"
 
 // TODO: a stand-in until this is built.
-enum class SpinWheelDialogType { DAILY, OUT_OF_MOVES };
-
 class SpinWheelDialog : public BaseDialog {
 public:
     SpinWheelDialog() : BaseDialog({.hidesOnBack = true}) {}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class SpinWheelDialogType { DAILY, OUT_OF_MOVES };
