@@ -6,11 +6,11 @@ namespace kit {
 
 /// A scrolling list of items, of which only those on screen have a row. It accepts items while it is hidden.
 ///
-/// `Row` is a component whose `Build` mounts its layout on its node, and which has
+/// `View` is a component whose `Build` mounts its layout on its node, and which has
 /// - `void Fill(const Item&)`, setting everything that it shows, since it has shown other items before;
 /// - `static constexpr float HEIGHT`, or else `static float HeightOf(const Item&, float width)`;
 /// - if its rows come in kinds, `static Kind KindOf(const Item&)` and a constructor that takes the `Kind`.
-template <class Item, class Row>
+template <class Item, class View>
 class List : public RecyclingList {
 public:
     /// Fills the room that it is given. `Bind` finds its `List`.
@@ -38,12 +38,12 @@ public:
     }
 
 private:
-    static constexpr bool HAS_KINDS = requires(const Item& item) { Row::KindOf(item); };
+    static constexpr bool HAS_KINDS = requires(const Item& item) { View::KindOf(item); };
 
     int RowKind([[maybe_unused]] int index) const override
     {
         if constexpr (HAS_KINDS) {
-            return static_cast<int>(Row::KindOf(items[index]));
+            return static_cast<int>(View::KindOf(items[index]));
         } else {
             return 0;
         }
@@ -51,23 +51,23 @@ private:
 
     float RowHeight([[maybe_unused]] int index) const override
     {
-        if constexpr (requires { Row::HEIGHT; }) {
-            return Row::HEIGHT;
+        if constexpr (requires { View::HEIGHT; }) {
+            return View::HEIGHT;
         } else {
-            return Row::HeightOf(items[index], RowWidth());
+            return View::HeightOf(items[index], RowWidth());
         }
     }
 
     void BuildRow(Node& row, [[maybe_unused]] int kind) override
     {
         if constexpr (HAS_KINDS) {
-            row.Add<Row>(static_cast<decltype(Row::KindOf(items.front()))>(kind));
+            row.Add<View>(static_cast<decltype(View::KindOf(items.front()))>(kind));
         } else {
-            row.Add<Row>();
+            row.Add<View>();
         }
     }
 
-    void BindRow(Node& row, int index) override { row.Get<Row>()->Fill(items[index]); }
+    void BindRow(Node& row, int index) override { row.Get<View>()->Fill(items[index]); }
 
     std::vector<Item> items;
 };

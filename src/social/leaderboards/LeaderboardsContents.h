@@ -24,11 +24,11 @@ private:
     double previousFillTime = 0;
 };
 
-/// The panel for one kind of item; see `kit::List` for what `Row` needs.
-template <class Item, class Row>
+/// The panel for one kind of item; see `kit::List` for what `View` needs.
+template <class Item, class View>
 class LeaderboardsContentsOf : public LeaderboardsContents {
 public:
-    using List = kit::List<Item, Row>;
+    using List = kit::List<Item, View>;
 
     Ref<List> list;
 
