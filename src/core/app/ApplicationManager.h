@@ -95,11 +95,11 @@ private:
     Routine GameStartRoutine();
     Routine MenuStartRoutine(bool firstLoad);
     void OnSceneLoaded(const std::string& name);
-    void BeginSceneSetUp();
     void InitializeMenuScene();
     void OnMenuRevealed(const std::shared_ptr<LevelEndedData>& result);
     void InitializeGameScene();
     void BuildLevel();
+    /// Reports the exception being handled, and returns to the menu at no cost to the player.
     void AbandonLevel();
 
     Ref<TermsOfUse> termsOfUse;

@@ -42,7 +42,7 @@ public:
     T& Create()
     {
         BaseDialog* kept = FindDialog(typeid(T), true);
-        return kept ? static_cast<T&>(*kept) : static_cast<T&>(Adopt(AddRoot(typeid(T)).Add<T>()));
+        return kept ? static_cast<T&>(*kept) : AddRoot(typeid(T)).Add<T>();
     }
 
     /// The newest dialog of that class that has been created and has not closed, if any.
@@ -72,7 +72,6 @@ private:
 
     void OnCreated() override;
     Node& AddRoot(const std::type_info& type);
-    static BaseDialog& Adopt(BaseDialog& dialog);
     BaseDialog* FindDialog(const std::type_info& type, bool closed) const;
     void DialogShowRequested(BaseDialog& dialog);
     void ShowDialog(BaseDialog& dialog);
