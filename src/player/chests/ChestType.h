@@ -1,4 +1,3 @@
 #pragma once
 
-// TODO: a stand-in until this is built.
 enum class ChestType { LEVEL_CHEST, STAR_CHEST };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "online/packets/PendingRewardType.h"
+#include "player/rewards/RewardItem.h"
+#include "player/rewards/SpinWheelDialogType.h"
+
+/// Draws and grants every gift that does not come from the store.
+namespace RewardManager {
+
+/// Empty for a value that is no reward.
+std::string GetRewardName(RewardType type);
+
+int GetRandomCoinsCount();
+int GetRandomMediumCoinsCount();
+int GetRandomBigCoinsCount();
+/// In minutes.
+int GetRandomTimedBoosterTime();
+RewardItem GetRandomBoosterReward(int count);
+RewardItem GetRandomUserPowerReward(int count);
+/// The minutes are drawn unless `overrideCount` is positive.
+RewardItem GetRandomTimedBoosterReward(int overrideCount = 0);
+
+/// The chests hold three items and the weekly gift five, coins first.
+RewardItems GenerateStarChestRewards();
+RewardItems GenerateLevelChestRewards();
+RewardItems GenerateTeamChestRewards();
+RewardItems GenerateWeeklyGiftRewards();
+/// Reseeds the rules' generator from the clock.
+RewardItem GenerageDailyBonusReward();
+RewardItem GenerateSpinwheelRandomReward(bool fromAd);
+/// The wheel's eight fields.
+RewardItems GenerateSpinWheelRewards(SpinWheelDialogType type, bool fromAd);
+RewardItem GenerateRandomFriendlyFunReward();
+RewardItems GenerateFriendlyFunRewards(int count);
+/// Stores the four prizes of a new medal quest.
+void GenerateMedalQuestRewards();
+
+/// Grants them, readies the menu's flying coins and tells the server. Moves and `TIMED_BOOSTERS` are ignored.
+void ApplyRewards(const RewardItems& rewards);
+/// Does not tell the server, and leaves moves to the wheel.
+void ClaimSpinWheelReward(const RewardItem& item);
+/// Chests and boxes grant nothing here: their dialogs do.
+void AddServerReward(Backend::PendingRewardType rewardType);
+void AddMedalQuestRewards();
+
+} // namespace RewardManager
