@@ -82,7 +82,7 @@ public:
     void OnApplicationCameBack();
 
     // Lives. Only `RenewOneHealth` and `DecreaseHealth` tell the server.
-    int GetHealth() const { return PlayerKeys::REMAINING_HEALTH_COUNT.Get(); }
+    int GetHealth() const;
     /// Reschedules the reminder of full lives, so store a new next-life time first.
     void SetHealth(int health);
     void AddHealth(int count);
@@ -275,6 +275,7 @@ public:
 private:
     void OnCreated() override;
     void OnFirstFrame() override;
+    void ScheduleNextHealth(int seconds);
     void CatchUpTimedPowers();
     void CatchUpWeeklyEvents();
     void CatchUpFreeItems();

@@ -10,7 +10,7 @@ public:
     static constexpr float WIDTH = 280;
     static constexpr float HEIGHT = 380;
 
-    /// `Bind` finds its `RewardUI`.
+    /// `Bind` finds its `RewardUI`. The title stands above the card, outside its rectangle.
     static ui::Element Card();
 
     void Initialize(const RewardItem& item);
@@ -27,7 +27,6 @@ public:
 
 private:
     void Build() override;
-    void OnDestroyed() override;
-    void OnCreated() override;
     void LateUpdate() override;
+    void OnDestroyed() override;
 };

@@ -11,7 +11,7 @@ struct ServerSnapshot;
 /// Turns the player's deadlines into countdowns, ticks them once a second and acts when they run out.
 class TimeManager : public Component {
 public:
-    static constexpr const char* FINISHED_TEXT = "Finished";
+    static constexpr const char* FINISHED_TEXT = Countdown::FINISHED_TEXT;
     static constexpr const char* OPEN_TEXT = "OPEN";
 
     static inline Ref<TimeManager> Instance;
@@ -78,12 +78,14 @@ private:
     void RefreshShopSpecialOffer();
 
     void CalculateTimes();
+    /// True when the clocks have changed since it was last called.
+    bool NoticeChangeOfZone();
     void FollowChangeOfZone();
     void CalculateNextHealthTime(bool inMenu);
     void CalculateEventTimes(bool inMenu);
     void CalculateOfferTimes(bool inMenu);
 
-    Countdown nextHealthIn{NextHealthInString, OnNextHealthTimeTextChanged};
+    Countdown nextHealthIn{NextHealthInString, OnNextHealthTimeTextChanged, true};
     Countdown infiniteLivesEnd{InfiniteLivesEndString, OnInfiniteLivesTimeTextChanged};
     Countdown cookiePowerEnd{CookiePowerEndString, OnCookiePowerTimeTextChanged};
     Countdown boltPowerEnd{BoltPowerEndString, OnBoltPowerTimeTextChanged};

@@ -1,0 +1,104 @@
+#include "player/PlayerData.h"
+#include "player/store/Deadline.h"
+
+using platform::TimeSpan;
+
+namespace {
+
+/// Stands in until the server has told how long an event runs.
+constexpr TimeSpan DEFAULT_EVENT_TIME(10 * TimeSpan::TICKS_PER_HOUR);
+
+struct EventEnd {
+    Deadline deadline;
+    Event<>& onChanged;
+
+    TimeSpan TimeLeft() const
+    {
+        if (const auto left = deadline.TimeLeft()) {
+            return *left;
+        }
+        // The handlers read the date back, so they are told only of one that is there.
+        if (deadline.key.SetFromNow(DEFAULT_EVENT_TIME)) {
+            onChanged.Raise();
+        }
+        return DEFAULT_EVENT_TIME;
+    }
+
+    void Set(const PlayerData::TimeData& duration) const
+    {
+        deadline.SetFromNow(ToTimeSpan(duration), DEFAULT_EVENT_TIME);
+        onChanged.Raise();
+    }
+};
+
+constexpr EventEnd STAR_CLASH_END{{PlayerKeys::EVENT_STAR_CLASH_FINISH_TIME, "StarClashTIme", "StarClashTIme"}, PlayerData::OnStarClashTimeChanged};
+constexpr EventEnd FRIENDLY_FUN_END{{PlayerKeys::EVENT_FRIENDLY_FUN_FINISH_TIME, "FriendlyFunTime", "FriendlyFunTime"}, PlayerData::OnFriendlyFunTimeChanged};
+constexpr EventEnd TEAM_CHEST_END{{PlayerKeys::EVENT_TEAM_CHEST_FINISH_TIME, "TeamChestTime", "TeamChestTime"}, PlayerData::OnTeamChestTimeChanged};
+
+void SetPhase(const BoolKey& phase, bool value, bool& justEntered)
+{
+    justEntered |= value && !phase.Get();
+    phase.Set(value);
+}
+
+} // namespace
+
+TimeSpan PlayerData::GetStarClashTime()
+{
+    return STAR_CLASH_END.TimeLeft();
+}
+
+void PlayerData::SetNextStarClashTime(TimeData duration)
+{
+    STAR_CLASH_END.Set(duration);
+}
+
+void PlayerData::SetStarClashRunning(bool running)
+{
+    SetPhase(PlayerKeys::EVENT_STAR_CLASH_RUNNING, running, isStarClashJustStarted);
+}
+
+void PlayerData::SetStarClashFinished(bool finished)
+{
+    SetPhase(PlayerKeys::EVENT_STAR_CLASH_FINISHED, finished, isStarClashJustFinished);
+}
+
+TimeSpan PlayerData::GetFriendlyFunTime()
+{
+    return FRIENDLY_FUN_END.TimeLeft();
+}
+
+void PlayerData::SetNextFriendlyFunTime(TimeData duration)
+{
+    FRIENDLY_FUN_END.Set(duration);
+}
+
+void PlayerData::SetFriendlyFunRunning(bool running)
+{
+    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_RUNNING, running, isFriendlyFunJustStarted);
+}
+
+void PlayerData::SetFriendlyFunFinished(bool finished)
+{
+    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_FINISHED, finished, isFriendlyFunJustFinished);
+}
+
+TimeSpan PlayerData::GetTeamChestTime()
+{
+    return TEAM_CHEST_END.TimeLeft();
+}
+
+void PlayerData::SetNextTeamChestTime(TimeData duration)
+{
+    TEAM_CHEST_END.Set(duration);
+}
+
+void PlayerData::SetTeamChestRunning(bool running)
+{
+    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_RUNNING, running, isTeamChestJustStarted);
+}
+
+void PlayerData::SetTeamChestFinished(bool finished)
+{
+    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_FINISHED, finished, isTeamChestJustFinished);
+}
