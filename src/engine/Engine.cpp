@@ -150,6 +150,9 @@ void Engine::PlayFrame(double seconds)
         }
         RoutineState::ResumeAtEndOfFrame();
     }
+    if (state->paused) {
+        OnBackgroundStep.Raise();
+    }
     if (state->quitRequested && !std::exchange(state->hasQuit, true)) {
         OnQuit.Raise();
     }

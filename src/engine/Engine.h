@@ -39,6 +39,8 @@ public:
 
     /// True when the game goes to the background, false when it comes back.
     static inline Event<bool> OnPause;
+    /// Raised a few times a second while the game is in the background, in place of its frames.
+    static inline Event<> OnBackgroundStep;
     /// Raised once, while the scene is still there.
     static inline Event<> OnQuit;
 

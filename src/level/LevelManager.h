@@ -9,7 +9,7 @@ class LevelManager : public Component {
 public:
     static inline Ref<LevelManager> Instance;
 
-    int GetCurrentLevelNumber() const { return platform::Current().preferences->GetInt("CURRENT_LEVEL_NUMBER", 1); }
+    static int GetCurrentLevelNumber() { return platform::Current().preferences->GetInt("CURRENT_LEVEL_NUMBER", 1); }
     void DEV_SetCurrentLevelNumber(int number)
     {
         platform::Current().preferences->SetInt("CURRENT_LEVEL_NUMBER", number);

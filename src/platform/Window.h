@@ -34,7 +34,7 @@ public:
     virtual void StopTextInput() = 0;
 
     /// Everything since the last call, in order. Call it once a frame: it sleeps out the rest of the frame, and once
-    /// it has reported a pause it blocks until the resume or the quit.
+    /// it has reported a pause it waits up to a quarter of a second for the next event.
     virtual std::vector<Event> PollEvents() = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "core/app/ApplicationManager.h"
 #include "core/util/Log.h"
 #include "menu/MenuManager.h"
+#include "menu/bars/MenuTopPanel.h"
 #include "player/PlayerData.h"
 #include "player/store/Deadline.h"
 #include "player/time/TimeManager.h"
@@ -51,7 +52,7 @@ constexpr TimedItem FREE_SPIN{PlayerKeys::FREE_SPIN_AVAILABLE, {PlayerKeys::FREE
 void ShowInfiniteLives(bool infinite)
 {
     if (ApplicationManager::IsMenuScene()) {
-        MenuManager::Instance->topPanel->SetInfiniteLivesMode(infinite);
+        MenuManager::Instance->menuTopPanel->SetInfiniteLivesMode(infinite);
     }
 }
 

@@ -7,6 +7,7 @@ class UserPowerManager : public Component {
 public:
     static inline Ref<UserPowerManager> Instance;
 
+    void ReloadBoostersCounts() {}
     void Initialize() {}
 
 private:

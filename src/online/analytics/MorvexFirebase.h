@@ -10,6 +10,8 @@ public:
     // TODO: caught exceptions reach the crash reporter through Errors::Listen.
     static void LogEvent(const std::string&) {}
     static void LogEvent(const std::string&, const std::string&, int) {}
+    static void LogVirtualCurrencySpent(const std::string&, int) {}
+    static void LogVirtualCurrencyEarned(const std::string&, int) {}
     static void LogLevelStart(const std::string&) {}
     static void LogLevelEnd(const std::string&, bool) {}
 

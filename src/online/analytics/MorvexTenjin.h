@@ -7,6 +7,7 @@ class MorvexTenjin : public Component {
 public:
     static inline Ref<MorvexTenjin> Instance;
 
+    static void TrackEvent(const std::string&, int) {}
     void Initialize() {}
 
 private:

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/Core.h"
+#include "online/packets/ServerSnapshot.h"
+
 // TODO: a stand-in until this is built.
 namespace Backend::API {
+inline Event<const DataStructures::ServerSnapshot&> OnServerSnapshot;
 inline void Initialize() {}
 inline void Update() {}
 inline void ConnectNow() {}

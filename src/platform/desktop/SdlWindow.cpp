@@ -16,7 +16,7 @@ namespace {
 
 constexpr int TITLE_BAR_ROOM = 64;
 constexpr int SMALLEST_WIDTH = 200;
-/// A paused game wakes this often, since a signal to quit does not end SDL's wait.
+/// A paused game wakes this often, for its reminders and since a signal to quit does not end SDL's wait.
 constexpr int PAUSED_WAIT_MILLISECONDS = 250;
 constexpr double SHORTEST_SLEEP_SECONDS = 1;
 
@@ -95,10 +95,8 @@ std::vector<Event> SdlWindow::PollEvents()
 {
     SleepOutFrame();
     SDL_Event event;
-    while (paused && (events.empty() || events.back().type != EventType::Quit)) {
-        if (SDL_WaitEventTimeout(&event, PAUSED_WAIT_MILLISECONDS) != 0) {
-            Translate(event);
-        }
+    if (paused && SDL_WaitEventTimeout(&event, PAUSED_WAIT_MILLISECONDS) != 0) {
+        Translate(event);
     }
     NoticeWaking();
     while (SDL_PollEvent(&event) != 0) {

@@ -74,15 +74,6 @@ void Grant(RewardType type, int count)
     }
 }
 
-void ReadyCoinsAnimation(int coins)
-{
-    if (ApplicationManager::IsMenuScene()) {
-        MenuManager& menu = *MenuManager::Instance;
-        menu.coinsAnimationPending = true;
-        menu.coinsAnimationCount += coins;
-    }
-}
-
 } // namespace
 
 std::string GetRewardName(RewardType type)
@@ -96,7 +87,7 @@ void ApplyRewards(const RewardItems& rewards)
     for (const RewardItem& item : rewards) {
         Grant(item.rewardType, item.rewardCount);
         if (item.rewardType == COINS) {
-            ReadyCoinsAnimation(item.rewardCount);
+            MenuManager::QueueCoinsAnimation(item.rewardCount);
         }
     }
     Backend::API::SendPlayerSyncValues();
@@ -132,7 +123,7 @@ void AddMedalQuestRewards()
     GrantIfBooster(player.MedalQuestReward2(), player.MedalQuestReward2Count());
     GrantIfUserPower(player.MedalQuestReward3(), player.MedalQuestReward3Count());
     player.AddCoins(player.MedalQuestReward4Count());
-    ReadyCoinsAnimation(player.MedalQuestReward4Count());
+    MenuManager::QueueCoinsAnimation(player.MedalQuestReward4Count());
     Backend::API::SendPlayerSyncValues();
 }
 

@@ -1,7 +1,7 @@
 #include "core/app/ApplicationManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/util/Log.h"
-#include "menu/lives/MoreLivesDialog.h"
+#include "menu/shop/MoreLivesDialog.h"
 #include "platform/Host.h"
 #include "player/PlayerData.h"
 #include "player/time/TimeManager.h"
