@@ -11,7 +11,7 @@ using platform::TimeSpan;
 namespace {
 
 constexpr Deadline NEXT_HEALTH{PlayerKeys::NEXT_HEALTH_TIME, "NextHealthTime", "NextHealthTime"};
-constexpr TimeSpan RENEWAL(PlayerData::HEALTH_RENEWAL_SECONDS * TimeSpan::TICKS_PER_SECOND);
+constexpr TimeSpan RENEWAL(PlayerData::HEALTH_RENEWAL_SECONDS* TimeSpan::TICKS_PER_SECOND);
 
 } // namespace
 

@@ -31,9 +31,12 @@ struct EventEnd {
     }
 };
 
-constexpr EventEnd STAR_CLASH_END{{PlayerKeys::EVENT_STAR_CLASH_FINISH_TIME, "StarClashTIme", "StarClashTIme"}, PlayerData::OnStarClashTimeChanged};
-constexpr EventEnd FRIENDLY_FUN_END{{PlayerKeys::EVENT_FRIENDLY_FUN_FINISH_TIME, "FriendlyFunTime", "FriendlyFunTime"}, PlayerData::OnFriendlyFunTimeChanged};
-constexpr EventEnd TEAM_CHEST_END{{PlayerKeys::EVENT_TEAM_CHEST_FINISH_TIME, "TeamChestTime", "TeamChestTime"}, PlayerData::OnTeamChestTimeChanged};
+constexpr EventEnd STAR_CLASH_END{{PlayerKeys::EVENT_STAR_CLASH_FINISH_TIME, "StarClashTIme", "StarClashTIme"},
+                                  PlayerData::OnStarClashTimeChanged};
+constexpr EventEnd FRIENDLY_FUN_END{{PlayerKeys::EVENT_FRIENDLY_FUN_FINISH_TIME, "FriendlyFunTime", "FriendlyFunTime"},
+                                    PlayerData::OnFriendlyFunTimeChanged};
+constexpr EventEnd TEAM_CHEST_END{{PlayerKeys::EVENT_TEAM_CHEST_FINISH_TIME, "TeamChestTime", "TeamChestTime"},
+                                  PlayerData::OnTeamChestTimeChanged};
 
 void SetPhase(const BoolKey& phase, bool value, bool& justEntered)
 {

@@ -43,11 +43,20 @@ struct TimedItem {
     }
 };
 
-constexpr TimedItem INFINITE_LIVES{PlayerKeys::INFINITE_LIVES_ENABLED, {PlayerKeys::INFINITE_LIVES_FINISH_TIME, "GetInfiniteLivesFinishTime", "SetInfiniteLivesFinishTime"}};
-constexpr TimedItem COOKIE_POWER{PlayerKeys::COOKIE_POWER_ENABLED, {PlayerKeys::COOKIE_POWER_FINISH_TIME, "GetCookiePowerFinishTime", "SetCookiePowerFinishTime"}};
-constexpr TimedItem BOLT_POWER{PlayerKeys::BOLT_POWER_ENABLED, {PlayerKeys::BOLT_POWER_FINISH_TIME, "GetBoltPowerFinishTime", "SetBoltPowerFinishTime"}};
-constexpr TimedItem FREE_TIMED_BOOSTERS{PlayerKeys::FREE_TIMED_BOOSTERS_AVAILABLE, {PlayerKeys::FREE_TIMED_BOOSTERS_START_TIME, "GetFreeTimedBoostersFinishTime", "SetFreeTimedBoostersFinishTime"}};
-constexpr TimedItem FREE_SPIN{PlayerKeys::FREE_SPIN_AVAILABLE, {PlayerKeys::FREE_SPIN_START_TIME, "GetFreeSpinFinishTime", "SetFreeSpinFinishTime"}};
+constexpr TimedItem INFINITE_LIVES{
+    PlayerKeys::INFINITE_LIVES_ENABLED,
+    {PlayerKeys::INFINITE_LIVES_FINISH_TIME, "GetInfiniteLivesFinishTime", "SetInfiniteLivesFinishTime"}};
+constexpr TimedItem COOKIE_POWER{
+    PlayerKeys::COOKIE_POWER_ENABLED,
+    {PlayerKeys::COOKIE_POWER_FINISH_TIME, "GetCookiePowerFinishTime", "SetCookiePowerFinishTime"}};
+constexpr TimedItem BOLT_POWER{
+    PlayerKeys::BOLT_POWER_ENABLED,
+    {PlayerKeys::BOLT_POWER_FINISH_TIME, "GetBoltPowerFinishTime", "SetBoltPowerFinishTime"}};
+constexpr TimedItem FREE_TIMED_BOOSTERS{
+    PlayerKeys::FREE_TIMED_BOOSTERS_AVAILABLE,
+    {PlayerKeys::FREE_TIMED_BOOSTERS_START_TIME, "GetFreeTimedBoostersFinishTime", "SetFreeTimedBoostersFinishTime"}};
+constexpr TimedItem FREE_SPIN{PlayerKeys::FREE_SPIN_AVAILABLE,
+                              {PlayerKeys::FREE_SPIN_START_TIME, "GetFreeSpinFinishTime", "SetFreeSpinFinishTime"}};
 
 void ShowInfiniteLives(bool infinite)
 {

@@ -63,11 +63,17 @@ void ChestButton::Build()
 
 ui::Element ChestButton::Face()
 {
-    const char* chest = chestType == ChestType::LEVEL_CHEST ? GlobalAssets::UI_LEVEL_CHEST : GlobalAssets::UI_STAR_CHEST;
+    const char* chest =
+        chestType == ChestType::LEVEL_CHEST ? GlobalAssets::UI_LEVEL_CHEST : GlobalAssets::UI_STAR_CHEST;
     return ui::Stack({
                          kit::Card({}).Fill().Bind(background),
                          ui::Stack({
-                                       ui::Picture("fx/glow").Size(320).At(0, 0).Tint(ParticlePresets::GOLD).Additive().Bind(glowImage),
+                                       ui::Picture("fx/glow")
+                                           .Size(320)
+                                           .At(0, 0)
+                                           .Tint(ParticlePresets::GOLD)
+                                           .Additive()
+                                           .Bind(glowImage),
                                        kit::Icon(chest, 156).Bind(icon),
                                    })
                              .Size(156)
@@ -81,14 +87,15 @@ ui::Element ChestButton::Face()
 ui::Element ChestButton::Caption()
 {
     const auto name = chestType == ChestType::LEVEL_CHEST ? TranslationId::LEVEL_CHEST : TranslationId::STAR_CHEST;
-    return ui::Column({
-                          kit::Label(Translation::Get(name), 44).Size(CAPTION_WIDTH, 50),
-                          ui::Stack({
-                                        Progress().Name("Progress").Bind(notReadyItems),
-                                        kit::Pill("OPEN", Tone::Green).Name("Ready").Width(200).Hidden().Bind(readyItems),
-                                    })
-                              .Size(CAPTION_WIDTH, PROGRESS_HEIGHT),
-                      })
+    return ui::Column(
+               {
+                   kit::Label(Translation::Get(name), 44).Size(CAPTION_WIDTH, 50),
+                   ui::Stack({
+                                 Progress().Name("Progress").Bind(notReadyItems),
+                                 kit::Pill("OPEN", Tone::Green).Name("Ready").Width(200).Hidden().Bind(readyItems),
+                             })
+                       .Size(CAPTION_WIDTH, PROGRESS_HEIGHT),
+               })
         .Gap(0);
 }
 

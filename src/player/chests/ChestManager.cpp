@@ -48,7 +48,9 @@ void OpenOrPreview(ChestType type, bool ready)
 template <class Button>
 ui::Element ButtonFor(const char* name, Ref<Button>& field)
 {
-    return kit::Pressable(ui::Stack().Size(Button::WIDTH, Button::HEIGHT).template With<Button>()).Name(name).Bind(field);
+    return kit::Pressable(ui::Stack().Size(Button::WIDTH, Button::HEIGHT).template With<Button>())
+        .Name(name)
+        .Bind(field);
 }
 
 } // namespace

@@ -18,7 +18,8 @@ constexpr int COME_BACK_DAYS = 7;
 
 const Notification DAILY_BONUS{"daily_bonus", "Your daily bonus is here!", "Pick a card and see what you have won."};
 const Notification SPIN_WHEEL{"spinwheel", "Free spin!", "The wheel is ready. Give it a whirl!"};
-const Notification FREE_TIMED_BOOSTERS{"freetimedboosters", "Free boosters!", "Your time boosters are waiting for you."};
+const Notification FREE_TIMED_BOOSTERS{"freetimedboosters", "Free boosters!",
+                                       "Your time boosters are waiting for you."};
 const Notification GENERIC{"generic", "Time for a puzzle?", "Your next level is only a tap away."};
 const Notification COME_BACK{"come_back", "We miss you!", "The blocks are piling up. Come and crush a few!"};
 const Notification LIVES_FULL{"lives_full", "Lives are full!", "All your hearts are back. Ready for another go?",

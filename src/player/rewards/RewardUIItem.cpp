@@ -29,10 +29,11 @@ void RewardUIItem::Build()
         kit::Heading("", 54).Name("Reward").FillWidth().Bind(nameText),
         kit::Label("", 60).Name("Count").Width(140).Bind(countText),
     });
-    ui::Mount(GetNode(), ui::Stack({
-                                       face.Fill().Bind(front),
-                                       kit::Card({kit::Icon("icons/gift_red", 110)}, Tone::Purple).Fill().Hidden().Bind(back),
-                                       kit::Particles(ParticlePresets::StarBurst(WIDTH)).Bind(blastPS),
-                                   })
-                             .Size(WIDTH, HEIGHT));
+    ui::Mount(GetNode(),
+              ui::Stack({
+                            face.Fill().Bind(front),
+                            kit::Card({kit::Icon("icons/gift_red", 110)}, Tone::Purple).Fill().Hidden().Bind(back),
+                            kit::Particles(ParticlePresets::StarBurst(WIDTH)).Bind(blastPS),
+                        })
+                  .Size(WIDTH, HEIGHT));
 }

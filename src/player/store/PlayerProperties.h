@@ -20,8 +20,14 @@ public:
     void SetNotificationsEnabled(bool value) { PlayerKeys::NOTIFICATIONS_ENABLED.Set(value); }
     bool OneSignalUserIDSet() const { return PlayerKeys::ONESIGNAL_USERID_SET.Get(); }
     void SetOneSignalUserIDSet(bool value) { PlayerKeys::ONESIGNAL_USERID_SET.Set(value); }
-    bool OneSignalPermissionRequestDisplayed() const { return PlayerKeys::ONESIGNAL_PERMISSION_REQUEST_DISPLAYED.Get(); }
-    void SetOneSignalPermissionRequestDisplayed(bool value) { PlayerKeys::ONESIGNAL_PERMISSION_REQUEST_DISPLAYED.Set(value); }
+    bool OneSignalPermissionRequestDisplayed() const
+    {
+        return PlayerKeys::ONESIGNAL_PERMISSION_REQUEST_DISPLAYED.Get();
+    }
+    void SetOneSignalPermissionRequestDisplayed(bool value)
+    {
+        PlayerKeys::ONESIGNAL_PERMISSION_REQUEST_DISPLAYED.Set(value);
+    }
     bool AppsFlyerUserIDSet() const { return PlayerKeys::APPSFLYER_USERID_SET.Get(); }
     void SetAppsFlyerUserIDSet(bool value) { PlayerKeys::APPSFLYER_USERID_SET.Set(value); }
     bool IsPayingUser() const { return PlayerKeys::IS_PAYING_USER.Get(); }
@@ -68,12 +74,24 @@ public:
     void SetAdGoldUsedDay(int value) { PlayerKeys::AD_GOLD_USED_DAY.Set(value); }
 
     // Event windows, level rush, medal quest, daily challenge and heaven trial.
-    bool ShouldDisplayFriendlyFunFinished() const { return PlayerKeys::EVENT_FRIENDLY_FUN_SHOULD_DISPLAY_FINISHED.Get(); }
-    void SetShouldDisplayFriendlyFunFinished(bool value) { PlayerKeys::EVENT_FRIENDLY_FUN_SHOULD_DISPLAY_FINISHED.Set(value); }
+    bool ShouldDisplayFriendlyFunFinished() const
+    {
+        return PlayerKeys::EVENT_FRIENDLY_FUN_SHOULD_DISPLAY_FINISHED.Get();
+    }
+    void SetShouldDisplayFriendlyFunFinished(bool value)
+    {
+        PlayerKeys::EVENT_FRIENDLY_FUN_SHOULD_DISPLAY_FINISHED.Set(value);
+    }
     bool ShouldDisplayStarClashFinished() const { return PlayerKeys::EVENT_STAR_CLASH_SHOULD_DISPLAY_FINISHED.Get(); }
-    void SetShouldDisplayStarClashFinished(bool value) { PlayerKeys::EVENT_STAR_CLASH_SHOULD_DISPLAY_FINISHED.Set(value); }
+    void SetShouldDisplayStarClashFinished(bool value)
+    {
+        PlayerKeys::EVENT_STAR_CLASH_SHOULD_DISPLAY_FINISHED.Set(value);
+    }
     bool ShouldDisplayTeamChestFinished() const { return PlayerKeys::EVENT_TEAM_CHEST_SHOULD_DISPLAY_FINISHED.Get(); }
-    void SetShouldDisplayTeamChestFinished(bool value) { PlayerKeys::EVENT_TEAM_CHEST_SHOULD_DISPLAY_FINISHED.Set(value); }
+    void SetShouldDisplayTeamChestFinished(bool value)
+    {
+        PlayerKeys::EVENT_TEAM_CHEST_SHOULD_DISPLAY_FINISHED.Set(value);
+    }
     int TeamChestAchievedStars() const { return PlayerKeys::EVENT_TEAM_CHEST_CACHED_ACHIEVED_STARS.Get(); }
     void SetTeamChestAchievedStars(int value) { PlayerKeys::EVENT_TEAM_CHEST_CACHED_ACHIEVED_STARS.Set(value); }
     int TeamChestRequiredStars() const { return PlayerKeys::EVENT_TEAM_CHEST_CACHED_REQUIRED_STARS.Get(); }
@@ -81,7 +99,10 @@ public:
     bool IsMedalQuestRewardAvailable() const { return PlayerKeys::IS_MEDAL_QUEST_REWARD_AVAILABLE.Get(); }
     void SetIsMedalQuestRewardAvailable(bool value) { PlayerKeys::IS_MEDAL_QUEST_REWARD_AVAILABLE.Set(value); }
     bool WasPreviousMedalQuestRewardClaimed() const { return PlayerKeys::MEDAL_QUEST_PREVIOUS_REWARD_CLAIMED.Get(); }
-    void SetWasPreviousMedalQuestRewardClaimed(bool value) { PlayerKeys::MEDAL_QUEST_PREVIOUS_REWARD_CLAIMED.Set(value); }
+    void SetWasPreviousMedalQuestRewardClaimed(bool value)
+    {
+        PlayerKeys::MEDAL_QUEST_PREVIOUS_REWARD_CLAIMED.Set(value);
+    }
     RewardType MedalQuestReward1() const { return PlayerKeys::MEDAL_QUEST_REWARD1_KEY.Get(); }
     void SetMedalQuestReward1(RewardType value) { PlayerKeys::MEDAL_QUEST_REWARD1_KEY.Set(value); }
     int MedalQuestReward1Count() const { return PlayerKeys::MEDAL_QUEST_REWARD1_COUNT_KEY.Get(); }
@@ -128,8 +149,14 @@ public:
     void SetShopSpecialOfferRewardID(int value) { PlayerKeys::SHOP_SPECIAL_OFFER_REWARD_ID.Set(value); }
     int ShopSpecialOfferPreviousDay() const { return PlayerKeys::SHOP_SPECIAL_OFFER_PREVIOUS_DAY.Get(); }
     void SetShopSpecialOfferPreviousDay(int value) { PlayerKeys::SHOP_SPECIAL_OFFER_PREVIOUS_DAY.Set(value); }
-    bool ShopSpecialOfferAlreadyPurchased() const { return PlayerKeys::SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME.Get(); }
-    void SetShopSpecialOfferAlreadyPurchased(bool value) { PlayerKeys::SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME.Set(value); }
+    bool ShopSpecialOfferAlreadyPurchased() const
+    {
+        return PlayerKeys::SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME.Get();
+    }
+    void SetShopSpecialOfferAlreadyPurchased(bool value)
+    {
+        PlayerKeys::SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME.Set(value);
+    }
     bool IsServerRewardStored() const { return PlayerKeys::SERVER_REWARD_STORED_KEY.Get(); }
     void SetIsServerRewardStored(bool value) { PlayerKeys::SERVER_REWARD_STORED_KEY.Set(value); }
     Backend::PendingRewardType ServerRewardType() const { return PlayerKeys::SERVER_REWARD_TYPE_KEY.Get(); }
