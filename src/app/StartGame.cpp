@@ -1,6 +1,7 @@
 #include "app/StartGame.h"
 
 #include "app/SceneAssembly.h"
+#include "board/BoardTemplates.h"
 #include "core/app/ApplicationManager.h"
 #include "engine/scene/Scenes.h"
 #include "events/EventsTemplates.h"
@@ -10,6 +11,7 @@
 
 void StartGame()
 {
+    RegisterBoardTemplates();
     RegisterLevelTemplates();
     RegisterMenuTemplates();
     RegisterEventsTemplates();

@@ -54,7 +54,7 @@ void InstallStoredMoves()
     }
     Logs::Debug("Loaded moves info version: {}", info->version);
     if (info->version >= PlayerData::Instance->MovesVersion()) {
-        // TODO: LevelData::SetMovesInfo(*info);
+        LevelData::SetMovesInfo(*info);
     } else {
         Logs::Debug("Moves on disc are older than these on the client. Not loading");
     }
