@@ -49,7 +49,7 @@ Element Pressable(Element face)
 
 Element Button(std::string text, Tone tone)
 {
-    return WordButton(std::move(text), tone, 170, 76);
+    return WordButton(std::move(text), tone, 170, 84);
 }
 
 Element SmallButton(std::string text, Tone tone)

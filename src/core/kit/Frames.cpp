@@ -30,7 +30,7 @@ Element Window(Element heading, const Elements& content, Tone tone)
 
 Element Ribbon(std::string text, Tone tone)
 {
-    const Element words = ui::Label(std::move(text), Outlined(84, tone)).Name("Title").Fill();
+    const Element words = ui::Label(std::move(text), Outlined(94, tone)).Name("Title").Fill();
     return Toned(ui::Stack({words}), "ribbon", tone).Size(820, 190).Padding({140, 12, 140, 50}).CatchTaps();
 }
 

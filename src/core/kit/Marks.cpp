@@ -46,7 +46,9 @@ Element Pill(std::string text, Tone tone)
 
 Element Sticker(std::string text, Tone tone)
 {
-    return Toned(ui::Stack({ui::Label(std::move(text), Outlined(54, tone)).Wrap().Fill()}), "sticker", tone)
+    // Each word gets a line, and shrinks rather than break.
+    std::ranges::replace(text, ' ', '\n');
+    return Toned(ui::Stack({ui::Label(std::move(text), Outlined(54, tone)).Fill()}), "sticker", tone)
         .Size(180)
         .Padding({24, 30, 24, 36})
         .Rotate(10);

@@ -1,6 +1,8 @@
 #include "gallery/Gallery.h"
 
 #include "Commands.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "gallery/ScreenAudit.h"
 
 #include <CLI/CLI.hpp>
@@ -87,6 +89,13 @@ int Run(const Options& options)
 GalleryPages::GalleryPages(std::initializer_list<GalleryPage> pages)
 {
     AllPages().insert(AllPages().end(), pages);
+}
+
+void ShowSheet(const ui::Element& content)
+{
+    constexpr int ABOVE_EVERYTHING = 10000;
+    Node& canvas = Camera::AddCanvas(Scenes::Root(), "Sheet", ABOVE_EVERYTHING);
+    ui::Mount(canvas, ui::Stack({kit::Backdrop(), content}).Fill());
 }
 
 Command DeclareGallery(CLI::App& app)

@@ -17,3 +17,6 @@ struct GalleryPage {
 struct GalleryPages {
     GalleryPages(std::initializer_list<GalleryPage> pages);
 };
+
+/// Covers the game with something that is no screen of its own.
+void ShowSheet(const ui::Element& content);

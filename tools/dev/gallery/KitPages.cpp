@@ -1,18 +1,9 @@
 #include "core/kit/Kit.h"
-#include "engine/scene/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "gallery/Gallery.h"
 
 namespace {
 
 using namespace ui;
-
-constexpr int ABOVE_EVERYTHING = 10000;
-
-void Cover(const Element& content)
-{
-    Mount(Camera::AddCanvas(Scenes::Root(), "Sheet", ABOVE_EVERYTHING), Stack({kit::Backdrop(), content}).Fill());
-}
 
 Element Booster(const char* icon, Tone tone, const char* stock, Tone badge)
 {
@@ -79,8 +70,8 @@ Element SampleParts()
 }
 
 const GalleryPages pages{
-    {"Kit-window", [](Game&) { Cover(SampleWindow()); }},
-    {"Kit-parts", [](Game&) { Cover(SampleParts()); }},
+    {"Kit-window", [](Game&) { ShowSheet(SampleWindow()); }},
+    {"Kit-parts", [](Game&) { ShowSheet(SampleParts()); }},
 };
 
 } // namespace
