@@ -74,10 +74,10 @@ ui::Element ChestButton::Face()
                                            .Tint(ParticlePresets::GOLD)
                                            .Additive()
                                            .Bind(glowImage),
-                                       kit::Icon(chest, 156).Bind(icon),
+                                       kit::Icon(chest, 144).Bind(icon),
                                    })
                              .Size(156)
-                             .At(-138, 8),
+                             .At(-142, 5),
                          Caption().At(76, 8),
                      })
         .Size(WIDTH, HEIGHT)

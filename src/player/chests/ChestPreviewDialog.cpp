@@ -28,7 +28,7 @@ ui::Element ChestPreviewDialog::Layout()
     return kit::Window(kit::Ribbon("").Bind(nameText),
                        {
                            chest.Size(560, 440),
-                           kit::Inset({kit::Paragraph("", 54).Name("Description").Bind(descriptionText)}),
+                           kit::Inset({kit::Paragraph("", 46).Name("Description").Bind(descriptionText)}),
                            kit::Button("Continue").OnClick(this, &ChestPreviewDialog::ContinueClicked),
                        })
         .Add(CloseButton());

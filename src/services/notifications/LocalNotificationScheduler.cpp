@@ -101,7 +101,8 @@ void LocalNotificationScheduler::Load()
         return;
     }
     try {
-        for (const json& entry : json::parse(*text)) {
+        const json entries = json::parse(*text);
+        for (const json& entry : entries) {
             schedule.push_back(FromJson(entry));
             lastId = std::max(lastId, schedule.back().id);
         }

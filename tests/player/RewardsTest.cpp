@@ -1,0 +1,150 @@
+#include "player/PlayerTest.h"
+#include "player/rewards/RewardManager.h"
+
+using namespace RewardManager;
+using enum RewardType;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int DRAWS = 40'000;
+
+/// The items of many draws.
+class Sample {
+public:
+    explicit Sample(const std::function<RewardItems()>& draw)
+    {
+        for (int i = 0; i < DRAWS; ++i) {
+            for (const RewardItem& item : draw()) {
+                ++seen[item.rewardType][item.rewardCount];
+            }
+        }
+    }
+
+    /// How many there are in a hundred draws; of any count, unless one is given.
+    double Percent(std::initializer_list<RewardType> types, int onlyCount = 0)
+    {
+        int total = 0;
+        for (const RewardType type : types) {
+            for (const auto& [count, times] : seen[type]) {
+                total += onlyCount == 0 || count == onlyCount ? times : 0;
+            }
+        }
+        return 100.0 * total / DRAWS;
+    }
+
+    std::vector<int> Counts(RewardType type)
+    {
+        std::vector<int> counts;
+        for (const auto& [count, times] : seen[type]) {
+            counts.push_back(count);
+        }
+        return counts;
+    }
+
+private:
+    std::map<RewardType, std::map<int, int>> seen;
+};
+
+TEST(RewardDraws, ChestsAndGiftsFollowTheirOdds)
+{
+    Game game;
+    Sample star(GenerateStarChestRewards);
+    EXPECT_THAT(star.Counts(COINS), ElementsAre(15, 20, 25, 30));
+    EXPECT_THAT(star.Counts(BOLT_POWER), ElementsAre(5, 10, 15, 20));
+    EXPECT_NEAR(star.Percent({BOLT_POWER, COOKIE_POWER}), 4, 0.35);
+    EXPECT_NEAR(star.Percent({ROCKET, BARREL, STAR}, 2), 9.8, 0.5);
+    EXPECT_NEAR(star.Percent({WAND, BOOMERANG, BOWLING_BALL, SHUFFLE}, 2), 8.84, 0.5);
+
+    Sample full(GenerateLevelChestRewards);
+    EXPECT_EQ(full.Percent({LIFE_FULL}), 0);
+    EXPECT_NEAR(full.Percent({BOLT_POWER, COOKIE_POWER}), 3, 0.35);
+    Player().SetHealth(4);
+    EXPECT_NEAR(Sample(GenerateLevelChestRewards).Percent({LIFE_FULL}), 19, 0.6);
+
+    Sample weekly(GenerateWeeklyGiftRewards);
+    EXPECT_THAT(weekly.Counts(COINS), ElementsAre(50, 80, 110, 140));
+    EXPECT_THAT(weekly.Counts(LIVES), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_THAT(weekly.Counts(COOKIE_POWER), ElementsAre(25, 30, 35, 40));
+
+    Sample boxes([] { return GenerateFriendlyFunRewards(1); });
+    EXPECT_NEAR(boxes.Percent({BOLT_POWER, COOKIE_POWER}), 10, 0.5);
+    EXPECT_NEAR(boxes.Percent({COINS}, 300), 90.0 / 8 * 0.2 / 4, 0.15);
+    EXPECT_THAT(boxes.Counts(STAR), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(boxes.Counts(WAND), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(RewardDraws, TheWheelFollowsItsOdds)
+{
+    Game game{Save().WithLives(4)};
+    Sample fields([] { return RewardItems{GenerateSpinwheelRandomReward(true)}; });
+    EXPECT_NEAR(fields.Percent({TIMED_BOOSTERS}), 3, 0.35);
+    EXPECT_NEAR(fields.Percent({COOKIE_POWER}), 3, 0.35);
+    EXPECT_NEAR(fields.Percent({COINS}), 11, 0.5);
+    EXPECT_NEAR(fields.Percent({LIVES}, 5), 7, 0.5);
+    EXPECT_THAT(fields.Counts(COINS), ElementsAre(15, 20, 25, 30));
+
+    Player().SetHealth(5);
+    Sample wheels([] { return GenerateSpinWheelRewards(SpinWheelDialogType::OUT_OF_MOVES, false); });
+    EXPECT_EQ(wheels.Percent({LIVES}), 0);
+    EXPECT_EQ(wheels.Percent({MOVES}), 400);
+    EXPECT_THAT(wheels.Counts(MOVES), ElementsAre(3, 6, 9, 12));
+    EXPECT_THAT(wheels.Counts(COINS), ElementsAre(50, 80, 110, 140));
+    EXPECT_EQ(GenerateSpinWheelRewards(SpinWheelDialogType::DAILY, true).size(), 8U);
+}
+
+TEST(RewardDraws, TheDailyBonusIsFairOverTheMillisecondsThatSeedIt)
+{
+    Game game;
+    Sample bonus([&] {
+        game.Host().TestClock().Advance(0.001);
+        return RewardItems{GenerageDailyBonusReward()};
+    });
+    EXPECT_NEAR(bonus.Percent({BOLT_POWER, COOKIE_POWER}), 8, 2.5);
+    EXPECT_NEAR(bonus.Percent({COINS}, 50), 92.0 / 9, 2.5);
+    EXPECT_NEAR(bonus.Percent({LIVES}, 5), 92.0 / 9, 2.5);
+    EXPECT_NEAR(bonus.Percent({ROCKET, BARREL, STAR}, 1), 92.0 / 3, 4);
+}
+
+TEST(RewardGrants, EveryKindReachesThePlayer)
+{
+    Game game{Save().WithBoosters(0).WithPowers(0).WithLives(7)};
+    RewardItems rewards;
+    for (int type = 0; type <= REWARD_TYPE_COUNT; ++type) {
+        rewards.emplace_back(static_cast<RewardType>(type), type + 1);
+    }
+    ApplyRewards(rewards);
+
+    for (int type = 0; type < BOOSTER_TYPE_COUNT; ++type) {
+        EXPECT_EQ(Player().GetBoosterCount(static_cast<BoosterType>(type)), type + 1);
+    }
+    for (int type = 0; type < USER_POWER_TYPE_COUNT; ++type) {
+        EXPECT_EQ(Player().GetUserPowerCount(static_cast<UserPowerType>(type)), type + 4);
+    }
+    EXPECT_EQ(Player().GetCoins(), 8);
+    EXPECT_EQ(Player().GetHealth(), 5 + 10);
+    EXPECT_EQ(Player().GetBoltPowerFinishTime().TotalMinutes(), 11);
+    EXPECT_EQ(Player().GetCookiePowerFinishTime().TotalMinutes(), 12);
+
+    ClaimSpinWheelReward({TIMED_BOOSTERS, 10});
+    EXPECT_EQ(Player().GetBoltPowerFinishTime().TotalMinutes(), 21);
+    EXPECT_EQ(Player().GetCookiePowerFinishTime().TotalMinutes(), 22);
+}
+
+TEST(RewardGrants, ServerRewardsAndMedalPrizesGrantOnlyWhatTheyMay)
+{
+    using Backend::PendingRewardType;
+    Game game{Save().WithPowers(0).With(PlayerKeys::MEDAL_QUEST_REWARD2_KEY, COINS)};
+    for (const auto type : {PendingRewardType::BOWLING_BALL_5, PendingRewardType::COINS_500,
+                            PendingRewardType::TEAM_CHEST, static_cast<PendingRewardType>(99)}) {
+        AddServerReward(type);
+    }
+    AddMedalQuestRewards();
+    EXPECT_EQ(Player().GetUserPowerCount(UserPowerType::BOWLING_BALL), 5);
+    EXPECT_EQ(Player().GetUserPowerCount(UserPowerType::WAND), 4);
+    EXPECT_EQ(Player().GetBoosterCount(BoosterType::ROCKET), 3);
+    EXPECT_EQ(Player().GetCoins(), 750);
+    EXPECT_EQ(Player().GetHealth(), 10);
+}
+
+} // namespace
