@@ -89,12 +89,13 @@ void PlayerData::CatchUpWeeklyEvents()
     }
 }
 
+// An item that has never had a date is left to its countdown, which readies it at once only if it reads that first.
 void PlayerData::CatchUpFreeItems()
 {
-    if (!FreeTimedBoostersEnabled()) {
+    if (!FreeTimedBoostersEnabled() && PlayerKeys::FREE_TIMED_BOOSTERS_START_TIME.Get()) {
         SetFreeTimedBoostersEnabled(HasPassed(PlayerKeys::FREE_TIMED_BOOSTERS_START_TIME));
     }
-    if (!FreeSpinReady()) {
+    if (!FreeSpinReady() && PlayerKeys::FREE_SPIN_START_TIME.Get()) {
         SetFreeSpinReady(HasPassed(PlayerKeys::FREE_SPIN_START_TIME));
     }
 }

@@ -42,8 +42,12 @@ TEST(Lives, CatchUpAfterAPauseAndKeepTheirRhythm)
         double nextIn;
     };
     Game game;
-    for (const Case& each : {Case{3, -10, 3, 10}, {3, 0, 4, 1800}, {2, 3700, 5, 1700}, {4, 3700, 5, 1700},
-                             {7, 3700, 7, 1700}, {0, 200 * 365 * DAY, 5, 1800}}) {
+    for (const Case& each : {Case{3, -10, 3, 10},
+                             {3, 0, 4, 1800},
+                             {2, 3700, 5, 1700},
+                             {4, 3700, 5, 1700},
+                             {7, 3700, 7, 1700},
+                             {0, 200 * 365 * DAY, 5, 1800}}) {
         Player().SetHealth(each.lives);
         Player().SetNextHealthTime(TimeManager::TimeNow().AddSeconds(100));
         game.Suspend(100 + each.overdue);

@@ -1,5 +1,6 @@
-#include "player/PlayerTest.h"
 #include "player/notifications/Notifications.h"
+
+#include "player/PlayerTest.h"
 #include "services/notifications/LocalNotificationScheduler.h"
 
 using platform::TimeSpan;

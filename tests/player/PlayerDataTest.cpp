@@ -148,7 +148,7 @@ TEST(PlayerData, FeaturesOpenAtTheirLevels)
 {
     const std::pair<bool (*)(), int> gates[] = {
         {PlayerData::MeetsFreeTimedBoostersRequirements, 15}, {PlayerData::MeetsFreeSpinningWheelRequirements, 16},
-        {PlayerData::MeetsAdsLevelRequirements, 16}, {PlayerData::MeetsPiggyBankLevelRequirements, 33},
+        {PlayerData::MeetsAdsLevelRequirements, 16},          {PlayerData::MeetsPiggyBankLevelRequirements, 33},
         {PlayerData::MeetsDailyChallengeRequirements, 40},
     };
     Game game;
