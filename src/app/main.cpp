@@ -1,5 +1,6 @@
 #include "app/StartGame.h"
 #include "engine/Engine.h"
+#include "engine/draw/SpriteImage.h"
 #include "platform/desktop/DesktopHost.h"
 
 #include <fmt/core.h>
@@ -12,7 +13,7 @@ namespace {
 void DressWindow(platform::Host& host)
 {
     host.window->SetTitle("Tumblix Crush");
-    if (const auto icon = platform::LoadImage(host.files->AssetPath("icon.png"))) {
+    if (const auto icon = LoadSpriteImage("pictures/app_icon")) {
         host.window->SetIcon(*icon);
     }
 }
@@ -20,8 +21,8 @@ void DressWindow(platform::Host& host)
 void Play(const platform::LaunchOptions& options)
 {
     platform::DesktopHost host(options);
-    DressWindow(host);
     Engine engine(host, options.seed.value_or(std::random_device()()));
+    DressWindow(host);
     StartGame();
     engine.Run();
 }

@@ -31,6 +31,7 @@ void ResolutionScript::Build()
                                        Splash(),
                                        LoadingLabel().Pin({0.5f, 0.1f}),
                                        kit::Button("Start developer build", Tone::Orange)
+                                           .Name("DeveloperConfirmation")
                                            .Pin({0.5f, 0.22f})
                                            .Bind(developerConfirmationButton)
                                            .OnClick(this, &ResolutionScript::SetDeveloperConfirmed),

@@ -29,5 +29,7 @@ ui::Element Splash()
 
 ui::Element LoadingLabel()
 {
-    return ui::Row({kit::Icon("kit/spinner", 84).With<LoadingRotator>(), kit::Label("Loading", 84)}).Gap(28);
+    return kit::Card({kit::Icon("kit/spinner", 84).With<LoadingRotator>(), kit::Label("Loading", 76)})
+        .Padding({56, 28, 64, 42})
+        .Gap(28);
 }

@@ -6,17 +6,16 @@
 
 ui::Element DownloadUpdateDialog::Layout()
 {
-    return kit::Window(
-               "New version!",
-               {
-                   ui::Stack({
-                       kit::Rays(560).At(0, 0),
-                       ui::Picture("pictures/loading").Width(480),
-                       kit::Particles(ParticlePresets::Sparkles(520)).At(0, 0),
-                   }),
-                   kit::Paragraph("A new version of Tumblix Crush is ready. Update now to enjoy everything in it!"),
-                   kit::Button("Download").OnClick(this, &DownloadUpdateDialog::DownloadClicked),
-               })
+    return kit::Window("New version!",
+                       {
+                           ui::Stack({
+                               kit::Rays(560).At(0, 0),
+                               ui::Picture("pictures/loading").Width(480),
+                               kit::Particles(ParticlePresets::Sparkles(520)).At(0, 0),
+                           }),
+                           kit::Paragraph("A new version of Tumblix Crush is ready. Update now!"),
+                           kit::Button("Download").OnClick(this, &DownloadUpdateDialog::DownloadClicked),
+                       })
         .Add(CloseButton());
 }
 

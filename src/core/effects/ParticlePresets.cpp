@@ -266,7 +266,6 @@ Emitter Firework(float size, Color color)
 {
     Emitter emitter = Once({"fx/spark", "fx/flash", "fx/dot"}, 64);
     Fling(emitter, size * 0.5f, 4, 0.45f);
-    emitter.blend = Blend::Additive;
     emitter.lifetime = {0.8f, 1.4f};
     emitter.size = Times(size, 0.025f, 0.075f);
     emitter.gravity = size * 0.4f;

@@ -21,6 +21,8 @@ public:
     /// These are known once it is loaded.
     platform::TextureId Id() const { return id; }
     platform::Size Size() const { return size; }
+    /// Empty for pixels made at run time.
+    const std::filesystem::path& File() const { return file; }
 
 private:
     std::filesystem::path file;

@@ -1,0 +1,154 @@
+#include "core/app/ApplicationManager.h"
+#include "core/app/Loading.h"
+#include "core/app/ResolutionScript.h"
+#include "core/screen/BackgroundManager.h"
+#include "engine/scene/Scenes.h"
+#include "level/data/LevelEndedData.h"
+#include "player/PlayerData.h"
+#include "support/Game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using platform::Key;
+using testing::ElementsAre;
+
+TEST(StartUp, TheTermsWaitAndThenLeadToTheFirstLevel)
+{
+    Game game{Save::Fresh()};
+    game.Tap("PrivacyPolicy");
+    game.Advance(10);
+    EXPECT_THAT(game.Host().TestDevice().openedUrls, ElementsAre(game.Host().settings.links.privacyPolicy));
+
+    game.KillAndRestart();
+    game.Tap("IAgree");
+    game.Until(ApplicationManager::IsGameScene, 1.6);
+    EXPECT_TRUE(Loading::Instance->IsShown());
+    game.UntilGameScene();
+
+    game.KillAndRestart();
+    game.UntilMenu();
+}
+
+TEST(StartUp, ADeveloperBuildWaitsForItsButton)
+{
+    Game game{Save(), {.developer = true, .boots = false}};
+    game.Advance(5);
+    EXPECT_EQ(Scenes::ActiveName(), ApplicationManager::BOOT_SCENE_NAME);
+    game.Tap("DeveloperConfirmation");
+    game.UntilMenu();
+}
+
+TEST(StartUp, ALargeSurfaceIsDrawnSmaller)
+{
+    const std::pair<platform::Size, platform::Size> cases[] = {
+        {{720, 1280}, {720, 1280}},
+        {{1080, 1920}, {800, 1422}},
+        {{1440, 2560}, {1008, 1792}},
+        {{1200, 1920}, {840, 1344}},
+    };
+    for (const auto& [display, expected] : cases) {
+        const Game game{Save().Without(ResolutionScript::TIMED_OUT_KEY), {.size = display}};
+        EXPECT_EQ(game.Host().window->SurfaceSize().width, expected.width);
+        EXPECT_EQ(game.Host().window->SurfaceSize().height, expected.height);
+    }
+}
+
+TEST(StartUp, DeveloperKeysDoNothingWhereTheirTargetIsAbsent)
+{
+    Game game{Save::Fresh(), {.profile = platform::Profile::Windows}};
+    for (const Key key : {Key::S, Key::W, Key::F9, Key::G, Key::R, Key::I, Key::Y, Key::E, Key::V, Key::Z, Key::F3}) {
+        game.PressKey(key);
+    }
+    EXPECT_EQ(game.Dialog(), nullptr);
+    game.Tap("IAgree");
+}
+
+TEST(SceneFlow, QueuedActionsRunLastToFirstOverTheOldSceneAndAFailureIsRetried)
+{
+    Game game;
+    const Ref oldScene = BackgroundManager::Instance;
+    std::string order;
+    bool fails = true;
+    Loading::Instance->PerformOnShow([&] { order += oldScene ? "a" : "late"; });
+    Loading::Instance->PerformOnShow([&] {
+        if (std::exchange(fails, false)) {
+            throw std::runtime_error("not yet");
+        }
+        order += "b";
+    });
+    Loading::Instance->PerformOnShow([&] { order += "c"; });
+
+    game.toleratesErrors = true;
+    for (const char* expected : {"ca", "cab"}) {
+        ApplicationManager::Instance->StartMenuScene();
+        game.UntilMenu();
+        EXPECT_EQ(order, expected);
+    }
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(testing::HasSubstr("not yet")));
+}
+
+TEST(SceneFlow, EachNewDayCountsOnceTowardsTheWeeklyGift)
+{
+    constexpr double DAY = 24 * 3600;
+    Game game;
+    const auto daysAfter = [&game](double seconds) {
+        game.Restart(seconds);
+        game.UntilMenu();
+        return PlayerData::Instance->WeeklyRewardDaysCount();
+    };
+    const int first = daysAfter(0);
+    EXPECT_EQ(daysAfter(DAY), first + 1);
+    EXPECT_EQ(daysAfter(3600), first + 1);
+    for (int day = 0; day < 6; ++day) {
+        daysAfter(DAY);
+    }
+    EXPECT_EQ(daysAfter(DAY), 6);
+    EXPECT_TRUE(PlayerData::Instance->WeeklyRewardAvaliable());
+}
+
+TEST(SceneFlow, ALevelThatCannotBeSetUpIsReportedAndCostsNothing)
+{
+    Game game{Save().WithLives(3)};
+    Templates::Register("GamePrefabs/Broken", [](Node&) {});
+    game.toleratesErrors = true;
+    ApplicationManager::Instance->StartGameScene();
+    game.UntilMenu();
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+
+    game.KillAndRestart();
+    game.UntilMenu();
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
+}
+
+TEST(SceneFlow, AShowDuringAHideEndsUpCoveringTheScreen)
+{
+    Game game;
+    Loading::Instance->Show(false);
+    game.Advance(1);
+    Loading::Instance->Hide();
+    game.Advance(0.2);
+    Loading::Instance->Show(false);
+    game.Advance(1);
+    EXPECT_TRUE(Loading::Instance->IsShown());
+    EXPECT_EQ(Loading::Instance->GetNode().alpha, 1);
+}
+
+TEST(SceneFlow, TheMenuKeepsAFinishedChaptersSceneryUntilTheNextLoad)
+{
+    Game game{Save().AtLevel(101)};
+    EXPECT_EQ(BackgroundManager::Instance->ShownName(), "bg3");
+
+    const Ref oldScene = BackgroundManager::Instance;
+    const auto result = std::make_shared<LevelEndedData>();
+    result->levelCompleted = true;
+    result->levelNumber = 100;
+    ApplicationManager::Instance->StartMenuScene(result);
+    game.Until([&] { return !oldScene; });
+    EXPECT_EQ(BackgroundManager::Instance->ShownName(), "bg2");
+    BackgroundManager::Instance->LoadBackground();
+    EXPECT_EQ(BackgroundManager::Instance->ShownName(), "bg3");
+}
+
+} // namespace
