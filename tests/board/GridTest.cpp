@@ -55,7 +55,8 @@ TEST(Grid, ALevelStartsSettledAndFilled)
 TEST(Grid, TheDevelopersStormNeedsItsTile)
 {
     for (const auto& [rows, boxesLeft] : {std::pair{3, 27}, {4, 0}}) {
-        TestBoard board(LevelFromDrawing(Drawing(rows, "#########")), {.launch = {.profile = platform::Profile::Windows}});
+        TestBoard board(LevelFromDrawing(Drawing(rows, "#########")),
+                        {.launch = {.profile = platform::Profile::Windows}});
         board.PressKey(platform::Key::B);
         board.Settle();
         EXPECT_EQ(board.level.GetObjectiveCount(GameObjectiveType::OBJECTIVE_BOX), boxesLeft);

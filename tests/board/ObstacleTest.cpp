@@ -229,6 +229,7 @@ TEST(LargeObjects, AnIncompleteSquareStopsTheSetUp)
                                                      {{"nn", "cc"}, "Cannot initialize EggRack"},
                                                      {{"@"}, "Cannot initialize Clock Rack"}};
     for (const auto& example : cases) {
-        EXPECT_THAT([&] { TestBoard board(example.first); }, testing::ThrowsMessage<std::runtime_error>(example.second));
+        EXPECT_THAT([&] { TestBoard board(example.first); },
+                    testing::ThrowsMessage<std::runtime_error>(example.second));
     }
 }

@@ -41,7 +41,8 @@ LevelData MixedLevel(std::uint64_t seed)
 /// Does whatever a player may, as soon as the board lets them, and checks the board whenever it comes to rest.
 class Monkey {
 public:
-    Monkey(TestBoard& board, std::uint64_t seed, bool unevenFrames) : board(board), random(seed), uneven(unevenFrames) {}
+    Monkey(TestBoard& board, std::uint64_t seed, bool unevenFrames) : board(board), random(seed), uneven(unevenFrames)
+    {}
 
     void Play(int turns)
     {

@@ -8,7 +8,8 @@
 TEST(MovesOfALevel, GrowForAPlayerWhoIsStuck)
 {
     Game game{Save().AtLevel(9)};
-    for (const auto& [attempts, moves] : {std::pair{0, 42}, {20, 42}, {21, 45}, {34, 45}, {35, 47}, {44, 47}, {45, 49}}) {
+    for (const auto& [attempts, moves] :
+         {std::pair{0, 42}, {20, 42}, {21, 45}, {34, 45}, {35, 47}, {44, 47}, {45, 49}}) {
         PlayerData::Instance->SetCurrentLevelAttempts(attempts);
         EXPECT_EQ(LevelData::GetMovesForLevel(9), moves) << attempts;
     }
