@@ -10,9 +10,7 @@
 #include "core/text/Translation.h"
 #include "engine/scene/Camera.h"
 #include "level/LevelManager.h"
-#include "online/ads/AdManager.h"
-#include "online/analytics/MorvexFirebase.h"
-#include "online/analytics/MorvexTenjin.h"
+#include "online/OnlineServices.h"
 #include "player/PlayerData.h"
 #include "player/time/TimeManager.h"
 
@@ -25,12 +23,10 @@ void BuildInitialScene(Node& root)
     lasting.KeepAcrossScenes();
     lasting.AddChild("ScreenUtils").Add<ScreenUtils>();
     lasting.AddChild("AudioManager").Add<AudioManager>();
-    lasting.AddChild("MorvexFirebase").Add<MorvexFirebase>();
-    lasting.AddChild("MorvexTenjin").Add<MorvexTenjin>();
+    AddOnlineServices(lasting);
     lasting.AddChild("LevelManager").Add<LevelManager>();
     lasting.AddChild("TimeManager").Add<TimeManager>();
     lasting.AddChild("PlayerData").Add<PlayerData>();
-    lasting.AddChild("AdManager").Add<AdManager>();
     lasting.AddChild("DialogManager").Add<DialogManager>();
     Camera::AddCanvas(lasting, "Loading", SortingOrder::LOADING).Add<Loading>();
     lasting.AddChild("ApplicationManager").Add<ApplicationManager>();

@@ -12,6 +12,7 @@ inline constexpr int DIALOGS = 30;
 /// For coins and icons that fly out of a dialog.
 inline constexpr int OVER_DIALOGS = 35;
 inline constexpr int PURCHASE_PANEL = 40;
+inline constexpr int SERVICE_SHEETS = 45;
 inline constexpr int TOAST = 50;
 inline constexpr int LOADING = 60;
 inline constexpr int TERMS_OF_USE = 65;

@@ -3,6 +3,7 @@
 /// Answers to `Component::UpdateOrder`, for the few components whose place in the frame matters. The rest answer 0.
 namespace UpdateOrder {
 
+inline constexpr int SERVICE_SHEET = -50;
 inline constexpr int APPLICATION_MANAGER = -40;
 inline constexpr int CONTROLS = -30;
 inline constexpr int GAME_MANAGER = -20;

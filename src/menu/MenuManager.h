@@ -19,6 +19,9 @@ public:
 
     void OnMenuReady(const std::shared_ptr<LevelEndedData>&) { Controls::Instance->inputLocked = false; }
 
+    void AddFacebook300Coins() {}
+    void SetLevelFinishedSequenceActive(bool) {}
+
 private:
     void Build() override
     {

@@ -154,6 +154,11 @@ bool KeyWentDown(platform::Key key)
     return state->pressedKeys.contains(key);
 }
 
+bool TakeKey(platform::Key key)
+{
+    return state->pressedKeys.erase(key) > 0;
+}
+
 bool KeyIsHeld(platform::Key key)
 {
     return state->heldKeys.contains(key);

@@ -18,6 +18,8 @@ float Wheel();
 
 /// The phone profiles pass on only Escape, and a key that went to a text field is not seen here.
 bool KeyWentDown(platform::Key key);
+/// The same, and later readers in this frame do not see the press.
+bool TakeKey(platform::Key key);
 bool KeyIsHeld(platform::Key key);
 
 } // namespace Input
