@@ -67,8 +67,8 @@ void GetTeamsHighscores(Completion<Wire::TeamList> onComplete);
 // Profiles
 
 void GetPlayerInfo(const std::string& userID, Completion<Wire::PlayerInfoResponse> onComplete);
-void SendChangeNickname(const Wire::ChangeNicknameRequest& request,
-                        Completion<Wire::ChangeNicknameResponse> onComplete, ErrorCallback onError = {});
+void SendChangeNickname(const Wire::ChangeNicknameRequest& request, Completion<Wire::ChangeNicknameResponse> onComplete,
+                        ErrorCallback onError = {});
 void SendChangeCountry(const Wire::ChangeCountryRequest& request, Completion<Wire::ChangeCountryResponse> onComplete,
                        ErrorCallback onError = {});
 

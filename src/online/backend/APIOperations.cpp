@@ -76,7 +76,8 @@ void ClaimReward(const Wire::ClaimRewardRequest& request, Completion<Wire::DataP
     Post(API_CLAIM_REWARD, request, std::move(onComplete));
 }
 
-void JoinHeavenTrial(const Wire::JoinHeavenTrialRequest& request, Completion<Wire::JoinHeavenTrialResponse> onComplete, ErrorCallback onError)
+void JoinHeavenTrial(const Wire::JoinHeavenTrialRequest& request, Completion<Wire::JoinHeavenTrialResponse> onComplete,
+                     ErrorCallback onError)
 {
     Post(API_JOIN_HEAVEN_TRIAL, request, std::move(onComplete), std::move(onError));
 }
@@ -96,12 +97,14 @@ void GetTeamsHighscores(Completion<Wire::TeamList> onComplete)
     Get(API_TEAMS_TOP_100, std::move(onComplete));
 }
 
-void SendChangeNickname(const Wire::ChangeNicknameRequest& request, Completion<Wire::ChangeNicknameResponse> onComplete, ErrorCallback onError)
+void SendChangeNickname(const Wire::ChangeNicknameRequest& request, Completion<Wire::ChangeNicknameResponse> onComplete,
+                        ErrorCallback onError)
 {
     Post(API_CHANGE_NICKNAME, request, std::move(onComplete), std::move(onError));
 }
 
-void SendChangeCountry(const Wire::ChangeCountryRequest& request, Completion<Wire::ChangeCountryResponse> onComplete, ErrorCallback onError)
+void SendChangeCountry(const Wire::ChangeCountryRequest& request, Completion<Wire::ChangeCountryResponse> onComplete,
+                       ErrorCallback onError)
 {
     Post(API_CHANGE_COUNTRY, request, std::move(onComplete), std::move(onError));
 }

@@ -171,12 +171,12 @@ void GetPicture(const std::string& url, std::function<void(const std::string&)> 
         if (response.Succeeded()) {
             onComplete(response.body);
         } else if (errorCallback) {
-            errorCallback(
-                fmt::format("Error while downloading profile picture: {} {}", StatusName(response), response.errorText));
+            errorCallback(fmt::format("Error while downloading profile picture: {} {}", StatusName(response),
+                                      response.errorText));
         }
     };
-    platform::Current().http->Send(
-        {.url = url, .timeoutSeconds = TIMEOUT_SECONDS, .maxReplyBytes = MAX_PICTURE_BYTES}, onReply);
+    platform::Current().http->Send({.url = url, .timeoutSeconds = TIMEOUT_SECONDS, .maxReplyBytes = MAX_PICTURE_BYTES},
+                                   onReply);
 }
 
 std::string Redact(std::string json)

@@ -39,7 +39,11 @@ template <class Response>
 void Get(GetEndpoint<Response> endpoint, std::type_identity_t<Completion<Response>> onComplete,
          ErrorCallback onError = {}, std::string_view argument = {})
 {
-    Send({endpoint, endpoint.PathWith(argument), {}, &typeid(Response), DeliverTo(std::move(onComplete)),
+    Send({endpoint,
+          endpoint.PathWith(argument),
+          {},
+          &typeid(Response),
+          DeliverTo(std::move(onComplete)),
           std::move(onError)});
 }
 

@@ -11,8 +11,7 @@ class TestPostSheet : public QuestionSheet {
 public:
     TestPostSheet(std::string title, std::string text, OnAnswer onAnswer)
         : QuestionSheet(std::move(onAnswer)), title(std::move(title)), text(std::move(text))
-    {
-    }
+    {}
 
 private:
     ui::Element Layout() override

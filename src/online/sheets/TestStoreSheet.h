@@ -8,8 +8,7 @@ class TestStoreSheet : public QuestionSheet {
 public:
     TestStoreSheet(services::Product product, OnAnswer onAnswer)
         : QuestionSheet(std::move(onAnswer)), product(std::move(product))
-    {
-    }
+    {}
 
 private:
     ui::Element Layout() override;

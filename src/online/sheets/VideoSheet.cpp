@@ -2,7 +2,8 @@
 
 ui::Element VideoSheet::Layout()
 {
-    const ui::Element screen = ui::Stack({kit::Rays(640), ui::Picture("pictures/logo").Width(520)}).FillWidth().Height(440);
+    const ui::Element screen =
+        ui::Stack({kit::Rays(640), ui::Picture("pictures/logo").Width(520)}).FillWidth().Height(440);
     return Window("Test Video", {
                                     kit::Card({screen.Clip()}).FillWidth(),
                                     kit::Bar().FillWidth().Name("Countdown").Bind(progress).Bind(countdown),

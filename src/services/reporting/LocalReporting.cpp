@@ -74,8 +74,8 @@ void LocalPush::RequestPermission()
 {
     Journal::Write("push", "permission_requested");
     if (handlers.onPermissionChanged) {
-        Engine::Post(std::bind_front(handlers.onPermissionChanged, PushPermission::Undetermined,
-                                     PushPermission::Authorized));
+        Engine::Post(
+            std::bind_front(handlers.onPermissionChanged, PushPermission::Undetermined, PushPermission::Authorized));
     }
 }
 

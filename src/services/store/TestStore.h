@@ -19,8 +19,7 @@ class TestStore final : public Store {
 public:
     TestStore(StorePresenter& presenter, std::vector<Product> catalogue)
         : presenter(presenter), products(std::move(catalogue))
-    {
-    }
+    {}
 
     void Initialize(const std::vector<std::string>& productIds, StoreListener& newListener) override;
     const Product* Find(std::string_view productId) const override;
