@@ -9,12 +9,21 @@ namespace server {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 1000;
+constexpr int SAVEPOINT_MEMORY_BYTES = 512 * 1024;
+
+void ConfigureSqlite()
+{
+    // Counting allocations takes one lock that all connections would queue for.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // Enough for a request's undo log. A longer one must spill to a file: in memory, SQLite walks all of it after each
+    // statement, and settling a large round would take minutes.
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, SAVEPOINT_MEMORY_BYTES);
+}
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, Connection::Mode mode)
 {
-    // Counting allocations takes one lock that all connections would queue for.
     static std::once_flag configured;
-    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    std::call_once(configured, ConfigureSqlite);
 
     const int access =
         mode == Connection::Mode::Write ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
@@ -62,7 +71,7 @@ std::string Query::NextText()
 Connection::Connection(const std::filesystem::path& file, Mode mode) : database(Open(file, mode))
 {
     // Every commit empties the readers' page caches; a mapped file makes that cheap.
-    RunScript("PRAGMA mmap_size = 2147418112; PRAGMA temp_store = MEMORY;");
+    RunScript("PRAGMA mmap_size = 2147418112");
     if (mode == Mode::Write) {
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                   "PRAGMA cache_size = -65536;");
