@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 1000;
-constexpr int SAVEPOINT_MEMORY_BYTES = 512 * 1024;
+constexpr int SAVEPOINT_MEMORY_BYTES = 124 * 1024; // SQLite cannot spill 128 KiB or more in one piece.
 
 void ConfigureSqlite()
 {
@@ -70,11 +70,10 @@ std::string Query::NextText()
 
 Connection::Connection(const std::filesystem::path& file, Mode mode) : database(Open(file, mode))
 {
-    // Every commit empties the readers' page caches; a mapped file makes that cheap.
-    RunScript("PRAGMA mmap_size = 2147418112");
+    // No memory mapping: a reader maps the file anew after every commit, which costs far more than reading it.
+    RunScript("PRAGMA cache_size = -65536");
     if (mode == Mode::Write) {
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-                  "PRAGMA cache_size = -65536;");
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
     }
 }
 
