@@ -73,7 +73,8 @@ Connection::Connection(const std::filesystem::path& file, Mode mode) : database(
     // No memory mapping: a reader maps the file anew after every commit, which costs far more than reading it.
     RunScript("PRAGMA cache_size = -65536");
     if (mode == Mode::Write) {
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
+ "PRAGMA wal_autocheckpoint = 8000;");
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 namespace server {
 namespace {
 
 constexpr std::size_t MOST_WRITES_PER_COMMIT = 256;
+constexpr std::size_t WRITES_PER_CHECKPOINT = 256;
 constexpr std::uintmax_t LARGEST_JOURNAL_BYTES = 128 * 1024 * 1024;
 
 template <class Action>
@@ -48,12 +51,13 @@ std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
     return failure;
 }
 
-/// The writer's comes first.
+/// The writer's comes first, then the checkpointer's.
 std::vector<std::unique_ptr<Connection>> OpenConnections(const std::filesystem::path& file, int readerCount)
 {
     try {
         std::vector<std::unique_ptr<Connection>> connections;
         Migrate(*connections.emplace_back(std::make_unique<Connection>(file, Connection::Mode::Write)));
+        connections.push_back(std::make_unique<Connection>(file, Connection::Mode::Write));
         std::generate_n(std::back_inserter(connections), readerCount,
                         [&] { return std::make_unique<Connection>(file, Connection::Mode::Read); });
         return connections;
@@ -67,19 +71,22 @@ std::vector<std::unique_ptr<Connection>> OpenConnections(const std::filesystem::
 Database::Database(const std::filesystem::path& file, int readerCount) : journal(file.string() + "-wal")
 {
     auto connections = OpenConnections(file, readerCount);
-    writer = std::jthread{[this, connection = std::move(connections.front())] { RunWrites(*connection); }};
-    for (auto& reader : std::span{connections}.subspan(1)) {
+    writer = std::jthread{[this, connection = std::move(connections[0])] { RunWrites(*connection); }};
+    checkpointer = std::jthread{[this, connection = std::move(connections[1])] { RunCheckpoints(*connection); }};
+    for (auto& reader : std::span{connections}.subspan(2)) {
         readers.emplace_back([this, connection = std::move(reader)] { RunReads(*connection); });
     }
 }
 
 void Database::Stop()
 {
-    // The readers go first: they may still hand work to the writer, and the last connection to close tidies up.
+    // The readers go first: they may still hand work to the writer.
     reads.Close();
     readers.clear();
     writes.Close();
     writer = {};
+    commits.Close();
+    checkpointer = {};
 }
 
 void Database::Submit(WorkQueue<Job>& queue, Job& job)
@@ -114,7 +121,23 @@ void Database::RunWrites(Connection& connection)
         for (std::size_t index = 0; index < jobs.size(); ++index) {
             jobs[index].done(commitFailure ? commitFailure : failures[index]);
         }
+        std::size_t committed = jobs.size();
+        commits.Push(committed);
         TrimJournal(connection);
+    }
+}
+
+/// Copying the journal into the database means scattered writes and a slow flush. The writer still does it when the
+/// journal is long, but finds little left to copy.
+void Database::RunCheckpoints(Connection& connection)
+{
+    std::size_t backlog = 0;
+    for (auto sizes = commits.Take(SIZE_MAX); !sizes.empty(); sizes = commits.Take(SIZE_MAX)) {
+        backlog = std::accumulate(sizes.begin(), sizes.end(), backlog);
+        if (backlog >= WRITES_PER_CHECKPOINT) {
+            backlog = 0;
+            FailureOf([&] { connection.Run("PRAGMA wal_checkpoint(PASSIVE)"); }); // The next one makes up for it.
+        }
     }
 }
 

@@ -39,13 +39,16 @@ private:
     static void Submit(WorkQueue<Job>& queue, Job& job);
     void RunReads(Connection& connection);
     void RunWrites(Connection& connection);
+    void RunCheckpoints(Connection& connection);
     void TrimJournal(Connection& connection) const;
 
     std::filesystem::path journal;
     WorkQueue<Job> reads;
     WorkQueue<Job> writes;
+    WorkQueue<std::size_t> commits; ///< How many jobs each held.
     std::vector<std::jthread> readers;
     std::jthread writer;
+    std::jthread checkpointer;
 };
 
 } // namespace server
