@@ -74,7 +74,7 @@ Connection::Connection(const std::filesystem::path& file, Mode mode) : database(
     RunScript("PRAGMA cache_size = -65536");
     if (mode == Mode::Write) {
         RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
- "PRAGMA wal_autocheckpoint = 8000;");
+                  "PRAGMA wal_autocheckpoint = 8000;");
     }
 }
 
