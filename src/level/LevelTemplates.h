@@ -1,4 +1,4 @@
 #pragma once
 
-// TODO: a stand-in until this is built.
-inline void RegisterLevelTemplates() {}
+/// Registers the icons that fly during a level with the game pool.
+void RegisterLevelTemplates();

@@ -3,6 +3,7 @@
 #include "core/dialogs/DialogManager.h"
 #include "support/Driver.h"
 #include "support/Save.h"
+#include "support/board/TextBoard.h"
 
 struct GameOptions {
     platform::Size size{1080, 1920};
@@ -49,6 +50,27 @@ public:
     }
 
     void UntilNoDialog(double limit = 30);
+
+    /// Has this drawing played in place of the level that the player is on, until the game is restarted.
+    void DraftLevel(const Drawing& rows, const DrawnLevelOptions& options = {});
+    /// From the menu, through the prepare dialog and any tutorials, until the board takes a move.
+    void StartLevel();
+    void UntilPlayable();
+    void TapTile(int x, int y);
+    /// A button of the level's bottom row: "Pause", or a power by the name of its type.
+    void TapBar(std::string_view name);
+    /// Waits for the board, and taps its largest group or else a combo.
+    void MakeMove();
+    /// Leaves one move, makes it, and plays until more are offered.
+    void SpendAllMoves();
+    /// Reports everything that the objectives still want.
+    void CollectObjectives();
+    /// Collects the objectives, and plays until the completed dialog can be continued.
+    void WinLevel();
+    /// The same, and on to the menu.
+    void WinLevelAndLeave();
+    /// Gives up when out of moves, and plays until the failed dialog is at rest.
+    void LoseLevel();
 
     /// Shows a dialog as its owner would, and plays its entry.
     template <class T, class... Args>

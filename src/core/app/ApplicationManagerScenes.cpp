@@ -1,3 +1,5 @@
+#include "board/BoardTemplates.h"
+#include "board/GameBoard.h"
 #include "core/app/ApplicationManager.h"
 #include "core/app/Loading.h"
 #include "core/assets/GlobalAssets.h"
@@ -23,8 +25,6 @@
 #include "player/PlayerData.h"
 #include "player/chests/ChestManager.h"
 #include "player/time/TimeManager.h"
-// TODO: #include "board/BoardTemplates.h"
-// TODO: #include "board/GameBoard.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void ApplicationManager::StartMenuScene(std::shared_ptr<LevelEndedData> result, 
 
 void ApplicationManager::RestartGameScene()
 {
-    // TODO: GameBoard::Instance->Restart();
+    GameBoard::Instance->Restart();
     ObjectiveManager::Instance->Restart();
     GameManager::Instance->Restart();
     GameManager::Instance->OnGameReady(true);
@@ -179,7 +179,7 @@ void ApplicationManager::InitializeGameScene()
     LogLevelStartEvent();
     try {
         LevelManager::Instance->LoadCurrentLevelData();
-        GamePool::Instance->Initialize({} /* TODO: DemandOf(CurrentLevelData()) */, [this] { BuildLevel(); });
+        GamePool::Instance->Initialize(DemandOf(LevelManager::Instance->CurrentLevelData()), [this] { BuildLevel(); });
     } catch (...) {
         AbandonLevel();
     }
@@ -190,7 +190,7 @@ void ApplicationManager::BuildLevel()
     try {
         LevelData& level = LevelManager::Instance->CurrentLevelData();
         ObjectiveManager::Instance->Initialize(level);
-        // TODO: GameBoard::Instance->Initialize(level);
+        GameBoard::Instance->Initialize(level);
         GameManager::Instance->Initialize(level);
         UserPowerManager::Instance->Initialize();
         GameManager::Instance->OnGameReady(false);

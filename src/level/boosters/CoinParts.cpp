@@ -1,0 +1,25 @@
+#include "level/boosters/CoinParts.h"
+
+#include "core/assets/GlobalAssets.h"
+#include "core/kit/Kit.h"
+#include "engine/text/Text.h"
+#include "player/PlayerData.h"
+
+ui::Element CoinParts::PriceButton(std::string words, Ref<Text>& priceText)
+{
+    const ui::Element button = kit::ButtonOf({
+        kit::ButtonLabel(words),
+        kit::Icon(GlobalAssets::UI_COINS, 84),
+        kit::ButtonLabel("").Width(130).Name("Price").Bind(priceText),
+    });
+    std::erase(words, ' ');
+    return button.Name(std::move(words));
+}
+
+ui::Element CoinParts::Balance()
+{
+    return kit::Plate(
+               {kit::Icon(GlobalAssets::UI_COINS, 84), kit::Label(std::to_string(PlayerData::Instance->GetCoins()))})
+        .Name("Balance")
+        .Pin({0.5f, 1}, {0, 150});
+}

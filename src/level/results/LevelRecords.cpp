@@ -1,0 +1,68 @@
+#include "level/results/LevelRecords.h"
+
+#include "core/app/ApplicationManager.h"
+#include "core/files/FileUtils.h"
+#include "core/util/Log.h"
+#include "level/LevelManager.h"
+#include "online/analytics/MorvexFirebase.h"
+#include "online/backend/API.h"
+#include "platform/Host.h"
+#include "player/PlayerData.h"
+
+namespace {
+
+using namespace Backend::DataStructures;
+
+constexpr int TOO_MANY_ATTEMPTS = 30;
+
+LevelCompletedData RecordOf(const LevelEndedData& result)
+{
+    LevelCompletedData record;
+    record.levelNumber = result.levelNumber;
+    record.score = result.achievedScore;
+    record.stars = result.achievedStars;
+    record.attempts = std::max(PlayerData::Instance->GetCurrentLevelAttempts(), 1);
+    record.averageMoves = PlayerData::Instance->GetCurrentLevelUsedMoves() / record.attempts;
+    return record;
+}
+
+void StoreAndSend(const LevelCompletedData& record)
+{
+    LevelCompletedDataList records = FileUtils::GetLevelCompletionList();
+    records.list.push_back(record);
+    FileUtils::SaveLevelCompletionList(records);
+
+    records.clientVersion = platform::Current().device->version;
+    Backend::API::SendLevelCompletionList(records, [](const DataPacket& reply) {
+        Logs::Debug("Dostalem LevelCompletionListResponse: {}",
+                    reply.statusCode.value_or(Backend::StatusCode::INVALID_DATA).value);
+        if (reply.Succeeded()) {
+            FileUtils::SaveLevelCompletionList({});
+        }
+    });
+}
+
+} // namespace
+
+void LevelRecords::OnLevelAttemptFinished(bool win, int movesUsed)
+{
+    PlayerData& player = *PlayerData::Instance;
+    const int attempts = player.GetCurrentLevelAttempts() + 1;
+    player.SetCurrentLevelAttempts(attempts);
+    player.SetCurrentLevelUsedMoves(player.GetCurrentLevelUsedMoves() + movesUsed);
+    if (attempts == TOO_MANY_ATTEMPTS) {
+        MorvexFirebase::LogEvent("level_too_hard", "level_number", LevelManager::GetCurrentLevelNumber());
+    }
+    ApplicationManager::LogLevelEndEvent(win);
+}
+
+void LevelRecords::Settle(const LevelEndedData& result)
+{
+    StoreAndSend(RecordOf(result));
+    PlayerData& player = *PlayerData::Instance;
+    player.SetCurrentLevelUsedMoves(0);
+    player.SetCurrentLevelAttempts(0);
+    if (player.IsLevelRushActive()) {
+        player.SetLevelRushState(result.levelCompleted ? player.GetLevelRushState() + 1 : 0);
+    }
+}

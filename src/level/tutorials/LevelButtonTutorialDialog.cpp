@@ -1,0 +1,44 @@
+#include "level/tutorials/LevelButtonTutorialDialog.h"
+
+#include "level/hud/Hud.h"
+
+ui::Element LevelButtonTutorialDialog::Layout()
+{
+    return ui::Stack({
+                         Speech({kit::Paragraph("Well done! Tap here to play the next level.", 60)}).At(0, 190),
+                         ui::Stack()
+                             .Name("HighlightedLevelButton")
+                             .OnClick(this, &LevelButtonTutorialDialog::Clicked)
+                             .Bind(target),
+                         Arrow().Bind(arrow),
+                     })
+        .Fill();
+}
+
+void LevelButtonTutorialDialog::Initialize(Node& button, Action press)
+{
+    levelButton = button;
+    pressLevelButton = std::move(press);
+}
+
+void LevelButtonTutorialDialog::InAnimationStarted()
+{
+    TutorialDialog::InAnimationStarted();
+    Hud::Lift(*levelButton, true);
+    target->SetSize(levelButton->Size());
+    target->SetPosition(levelButton->WorldRect().Centre());
+    PointFromAbove(*arrow, *target);
+}
+
+void LevelButtonTutorialDialog::OnHide()
+{
+    if (levelButton) {
+        Hud::Lift(*levelButton, false);
+    }
+}
+
+void LevelButtonTutorialDialog::Clicked()
+{
+    pressLevelButton();
+    Hide();
+}
