@@ -12,6 +12,7 @@
 #include "level/hud/GameBotButtonsPanel.h"
 #include "level/objectives/ObjectiveManager.h"
 #include "level/powers/UserPowerManager.h"
+#include "menu/shop/PurchaseInProgressPanel.h"
 
 namespace {
 
@@ -36,5 +37,5 @@ void BuildGameScene(Node& root)
     AddLayer<GameManager>(interface);
     AddLayer<UserPowerManager>(interface);
     AddLayer<GameBotButtonsPanel>(interface);
-    root.AddChild("DialogLayer").Add<DialogLayer>();
+    root.AddChild("DialogLayer").Add<DialogLayer>().purchaseCanvas->Add<PurchaseInProgressPanel>();
 }

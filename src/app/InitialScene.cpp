@@ -10,6 +10,7 @@
 #include "core/text/Translation.h"
 #include "engine/scene/Camera.h"
 #include "level/LevelManager.h"
+#include "menu/developer/MorvexDeveloperTools.h"
 #include "online/OnlineServices.h"
 #include "player/PlayerData.h"
 #include "player/time/TimeManager.h"
@@ -31,4 +32,7 @@ void BuildInitialScene(Node& root)
     Camera::AddCanvas(lasting, "Loading", SortingOrder::LOADING).Add<Loading>();
     lasting.AddChild("ApplicationManager").Add<ApplicationManager>();
     lasting.AddChild("DeveloperKeys").Add<DeveloperKeys>();
+    if (MorvexDeveloperTools::DebugMode()) {
+        Camera::AddCanvas(lasting, "DeveloperPanel", SortingOrder::TOAST).Add<MorvexDeveloperTools>();
+    }
 }

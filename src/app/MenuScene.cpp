@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "events/MenuEventManager.h"
 #include "menu/MenuManager.h"
+#include "menu/shop/PurchaseInProgressPanel.h"
 #include "player/chests/ChestManager.h"
 
 void BuildMenuScene(Node& root)
@@ -17,5 +18,5 @@ void BuildMenuScene(Node& root)
     Camera::AddCanvas(root, "Menu", SortingOrder::MENU).Add<MenuManager>();
     root.AddChild("MenuEventManager").Add<MenuEventManager>();
     Camera::AddCanvas(root, "MenuPool", SortingOrder::MENU).Add<MenuPool>();
-    root.AddChild("DialogLayer").Add<DialogLayer>();
+    root.AddChild("DialogLayer").Add<DialogLayer>().purchaseCanvas->Add<PurchaseInProgressPanel>();
 }

@@ -11,6 +11,7 @@
 #include "level/dialogs/LevelFailedDialog.h"
 #include "level/dialogs/LevelPrepareDialog.h"
 #include "level/powers/UserPowerManager.h"
+#include "menu/MenuManager.h"
 #include "menu/pager/MenuScroll.h"
 #include "menu/shop/ShopDialogInGame.h"
 #include "player/PlayerData.h"
@@ -125,7 +126,7 @@ void BuyBoosterDialog::Deliver() const
 void BuyBoosterDialog::OpenShop() const
 {
     if (ApplicationManager::IsMenuScene()) {
-        MenuScroll::Instance->MoveTo(MenuModuleType::SHOP, false);
+        MenuManager::Instance->menuScroll->MoveTo(MenuModuleType::SHOP);
         DialogManager::Instance->HideDialogBackground();
         return;
     }

@@ -1,15 +1,30 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
-#include "core/types/ShopOpenedFrom.h"
+#include "menu/shop/ShopDialog.h"
 
-// TODO: a stand-in until this is built.
-class ShopDialogInGame : public BaseDialog {
+class ShopList;
+
+/// The shop inside a level: a few rows at first, and the rest on request.
+class ShopDialogInGame : public ShopDialog {
 public:
-    ShopDialogInGame() : BaseDialog({.hidesOnBack = true}) {}
+    ShopDialogInGame()
+        : ShopDialog({.animation = DialogAnimationType::MOVE_FROM_RIGHT_TO_RIGHT, .inTime = 0.8, .outTime = 0.8})
+    {}
 
-    void Initialize(ShopOpenedFrom) {}
+    void Initialize(ShopOpenedFrom opener) { shopOpenedFrom = opener; }
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void OnAwake() override;
+    void InAnimationStarted() override;
+    void InAnimationEnded() override;
+    void OutAnimationStarted() override;
+
+    void ScaleSpecialOfferButton(float scale, double seconds);
+    void MoreOffersClicked();
+    void ExtraOfferClicked();
+
+    Ref<ShopList> list;
+    Ref<Node> moreOffersButton;
+    Ref<Node> specialOfferButton;
 };

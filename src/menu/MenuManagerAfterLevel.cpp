@@ -1,0 +1,90 @@
+#include "core/app/ApplicationManager.h"
+#include "core/input/Controls.h"
+#include "core/pools/MenuPool.h"
+#include "events/MenuEventManager.h"
+#include "events/medals/MedalIconMove.h"
+#include "level/LevelManager.h"
+#include "menu/MenuManager.h"
+#include "menu/PopUpChain.h"
+#include "menu/bars/MenuLevelButton.h"
+#include "online/push/OneSignalNotifications.h"
+#include "player/PlayerData.h"
+#include "player/chests/ChestManager.h"
+
+namespace {
+
+constexpr double STARS_TIME = 0.5;
+/// By the number of stars, which are on their way until then.
+constexpr std::array LEVEL_BUTTON_TIMES{0.5, 1.6, 2.2, 2.8};
+constexpr double MEDAL_TIME = 1.2;
+constexpr int LEVELS_BETWEEN_PUSH_REQUESTS = 10;
+
+void FlyMedal()
+{
+    MenuPool::Instance->Spawn<MedalIconMove>(MenuManager::MEDAL_TEMPLATE, Vec2{})->MoveToIcon();
+}
+
+bool IsTimeToAskForPush()
+{
+    const PlayerData& player = *PlayerData::Instance;
+    return LevelManager::GetCurrentLevelNumber() % LEVELS_BETWEEN_PUSH_REQUESTS == 0 ||
+           (player.IsInHeavenTrial() && player.HeavenTrialStageNumber() % LEVELS_BETWEEN_PUSH_REQUESTS == 0);
+}
+
+} // namespace
+
+void MenuManager::PlayLevelFinishedSequence(int stars)
+{
+    levelButton->ShowPreviousLevel();
+    isLevelFinishedSequenceActive = true;
+
+    const Sequence sequence = Timeline();
+    if (stars > 0) {
+        sequence.At(STARS_TIME, [stars] { ChestManager::Instance->AddStars(stars); });
+    }
+    double time = LEVEL_BUTTON_TIMES.at(std::clamp(stars, 0, static_cast<int>(LEVEL_BUTTON_TIMES.size()) - 1));
+    if (PlayerData::Instance->CanAddMedalQuestMedal()) {
+        time += AwardMedal(sequence, time);
+    }
+    sequence.At(time, [this] { AnimateLevelButton(); })
+        .At(time, [] { ChestManager::Instance->CheckLevelChestCompletion(); })
+        .At(time + 0.4, [] { MenuEventManager::Instance->JumpCompetitionButtons(); })
+        .At(time + 1, [this] { EndLevelFinishedSequence(); });
+}
+
+double MenuManager::AwardMedal(const Sequence& sequence, double levelButtonTime)
+{
+    PlayerData& player = *PlayerData::Instance;
+    const int medals = player.GetMedalQuestMedalCount() + 1;
+    const bool completed = medals >= PlayerData::MEDAL_QUEST_GOAL;
+    player.SetMedalQuestMedalCount(medals);
+    player.SetIsMedalQuestRewardAvailable(completed);
+    sequence.At(levelButtonTime - 1, FlyMedal);
+    if (completed) {
+        player.SetMedalQuestActive(false);
+        sequence.At(levelButtonTime + 0.5, [] { MenuEventManager::Instance->OnMedalQuestRewardBecameAvailable(); });
+    }
+    return MEDAL_TIME;
+}
+
+void MenuManager::AnimateLevelButton()
+{
+    levelButton->Animate();
+}
+
+void MenuManager::EndLevelFinishedSequence()
+{
+    ApplicationManager::Instance->levelEndedData = nullptr;
+    PopUpChain::RunLong();
+    isLevelFinishedSequenceActive = false;
+    Controls::Instance->inputLocked = false;
+    if (IsTimeToAskForPush()) {
+        StartRoutine(AskForiOSPermission());
+    }
+}
+
+Routine MenuManager::AskForiOSPermission()
+{
+    co_await Wait::Seconds(1.5);
+    OneSignalNotifications::RequestPermission();
+}
