@@ -13,6 +13,7 @@ Driver::Options DriverOptions(const Save& save, const GameOptions& game)
     options.launch.size = game.size;
     options.launch.profile = game.profile;
     options.launch.developer = game.developer;
+    options.launch.home = game.home;
     options.launch.backendUrl = game.backendUrl;
     options.launch.caFile = game.caFile;
     options.seed = game.seed;

@@ -17,6 +17,8 @@ struct GameOptions {
     bool keepsPopUps = false;
     /// When false, no frame has been played when the constructor returns.
     bool boots = true;
+    /// By default a temporary one. To go on from what a home holds, start from `Save::Fresh` and without `boots`.
+    std::filesystem::path home;
     std::string backendUrl;
     std::filesystem::path caFile;
     /// Sets up each new host further, after the date and the save.

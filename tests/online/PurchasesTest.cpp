@@ -1,0 +1,158 @@
+#include "online/shop/ShopManager.h"
+#include "player/PlayerData.h"
+#include "support/Online.h"
+
+#include <gmock/gmock.h>
+
+using enum ShopItemType;
+using testing::HasSubstr;
+
+namespace {
+
+const Save NOTHING = Save().AtLevel(12).WithCoins(0).WithBoosters(0).WithPowers(0);
+
+/// Coins; rockets, barrels, stars; wands, boomerangs, bowling balls, shuffles; lives; hours of lives, cookie, bolt.
+using Stock = std::array<int, 12>;
+
+Stock CurrentStock()
+{
+    PlayerData& player = *PlayerData::Instance;
+    const auto hours = [](bool running, platform::TimeSpan left) {
+        return running ? static_cast<int>(std::lround(left.TotalSeconds() / 3600.0)) : 0;
+    };
+    return {player.GetCoins(),
+            player.GetBoosterCount(BoosterType::ROCKET),
+            player.GetBoosterCount(BoosterType::BARREL),
+            player.GetBoosterCount(BoosterType::STAR),
+            player.GetUserPowerCount(UserPowerType::WAND),
+            player.GetUserPowerCount(UserPowerType::BOOMERANG),
+            player.GetUserPowerCount(UserPowerType::BOWLING_BALL),
+            player.GetUserPowerCount(UserPowerType::SHUFFLE),
+            player.GetHealth() - PlayerData::RENEW_MAX_HEALTH,
+            hours(player.InfiniteLivesEnabled(), player.GetInfiniteLivesFinishTime()),
+            hours(player.CookiePowerEnabled(), player.GetCookiePowerFinishTime()),
+            hours(player.BoltPowerEnabled(), player.GetBoltPowerFinishTime())};
+}
+
+constexpr Stock Pack(int coins, int n, int livesHours, int powerHours)
+{
+    return {coins, n, n, n, n, n, n, n, 0, livesHours, powerHours, powerHours};
+}
+
+/// From now on, writes to the files whose path holds `part` fail.
+void BreakWrites(Game& game, std::string part, int after = 0)
+{
+    game.Host().files->SetStepHook([part, after](platform::FileStep step, const auto& path) mutable {
+        return step != platform::FileStep::Create || path.string().find(part) == std::string::npos || after-- > 0;
+    });
+}
+
+void ExpectCoinsAtEveryStart(Game& game, int coins)
+{
+    for (int start = 0; start < 2; ++start) {
+        game.KillAndRestart();
+        game.UntilMenu();
+        game.Frames(2);
+        EXPECT_EQ(PlayerData::Instance->GetCoins(), coins);
+    }
+}
+
+} // namespace
+
+TEST(Purchases, GrantWhatTheyPromiseAndSurviveAKill)
+{
+    const std::pair<ShopItemType, Stock> cases[] = {
+        {PACK1, Pack(200, 2, 2, 1)},
+        {PACK2, Pack(500, 2, 0, 2)},
+        {PACK3, Pack(1000, 5, 2, 4)},
+        {PACK4, Pack(2000, 8, 5, 10)},
+        {PACK5, Pack(4000, 15, 12, 24)},
+        {PACK6, Pack(8000, 30, 30, 46)},
+        {COINS1, {150}},
+        {COINS2, {500}},
+        {COINS3, {1000}},
+        {COINS4, {2000}},
+        {COINS5, {4000}},
+        {COINS6, {8000}},
+        {EXTRA_OFFER_1, {200, 2, 2, 2, 0, 0, 0, 0, 5}},
+        {EXTRA_OFFER_2, {300, 0, 0, 0, 0, 6, 6}},
+        {EXTRA_OFFER_3, {150, 0, 0, 5, 5, 0, 0, 0, 0, 2}},
+        {EXTRA_OFFER_4, {100, 0, 0, 0, 3, 3, 3, 0, 0, 1}},
+        {PIGGY_BANK, {300}},
+        {PACK3_DISCOUNT, Pack(1000, 5, 2, 4)},
+        {PACK4_DISCOUNT, Pack(2000, 8, 5, 10)},
+        {PACK5_DISCOUNT, Pack(4000, 15, 12, 24)},
+        {PACK6_DISCOUNT, Pack(8000, 30, 30, 46)},
+    };
+    static_assert(std::size(cases) == SHOP_ITEM_TYPE_COUNT);
+    for (const auto& [type, stock] : cases) {
+        SCOPED_TRACE(NameOf(type));
+        Game game{NOTHING};
+        Buy(game, type);
+        game.KillAndRestart();
+        game.UntilMenu();
+        game.Frames(2);
+        EXPECT_EQ(CurrentStock(), stock);
+        EXPECT_TRUE(PlayerData::Instance->IsPayingUser());
+    }
+}
+
+TEST(Purchases, ReachTheServerAndTheReports)
+{
+    TestServer server;
+    OnlineGame game{server, NOTHING};
+    const int pushes = server.CountRequests("/sendsyncvalues 200 SUCCESS");
+    Buy(game, COINS2);
+    EXPECT_EQ(server.CountRequests("/sendsyncvalues 200 SUCCESS"), pushes + 1);
+    EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":6.49)")));
+    EXPECT_THAT(Reported("social", "purchase"), testing::ElementsAre(HasSubstr("packagename")));
+}
+
+TEST(Purchases, ThatAreCancelledChangeNothing)
+{
+    Game game{NOTHING};
+    ShopManager::Instance->BuyItem(PACK1);
+    CancelPurchase(game);
+    ShopManager::Instance->BuyItem(PACK1);
+    game.PressKey(platform::Key::Escape);
+    game.Advance(1);
+    EXPECT_FALSE(game.IsShown("TestStoreSheet"));
+    EXPECT_FALSE(game.Dialog());
+    EXPECT_EQ(CurrentStock(), Stock{});
+
+    ShopManager::Instance->BuyProductID("unknown");
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Shows("This product is not available right now."));
+}
+
+TEST(Purchases, ThatCannotBeSavedAreDeliveredAgain)
+{
+    Game game{NOTHING};
+    BreakWrites(game, game.Host().files->DataFolder());
+    Buy(game, COINS1);
+    ExpectCoinsAtEveryStart(game, 150);
+}
+
+TEST(Purchases, ThatTheStoreDeliversTwiceAreGrantedOnce)
+{
+    Game game{NOTHING};
+    BreakWrites(game, "ledger", 1);
+    Buy(game, COINS1);
+    ExpectCoinsAtEveryStart(game, 150);
+}
+
+TEST(Purchases, ThatAreOwedToANewInstallWaitForTheFirstScene)
+{
+    Game game{NOTHING};
+    const auto data = game.Host().files->DataFolder();
+    BreakWrites(game, data);
+    Buy(game, COINS1);
+    std::filesystem::remove_all(data);
+    game.KillAndRestart();
+    game.UntilShown("TermsOfUse");
+    game.Advance(2);
+    game.Tap("TermsOfUse/Accept");
+    game.UntilGameScene();
+    game.Frames(2);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 150);
+}

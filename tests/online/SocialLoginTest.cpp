@@ -1,0 +1,107 @@
+#include "core/app/ApplicationManager.h"
+#include "core/dialogs/MessageDialog.h"
+#include "level/LevelManager.h"
+#include "online/facebook/FacebookAPI.h"
+#include "player/PlayerData.h"
+#include "support/Online.h"
+
+#include <gmock/gmock.h>
+
+namespace FacebookAPI = Backend::FacebookAPI;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(SocialLogin, CarriesTheHigherProgressToBothHomes)
+{
+    TestServer server;
+    const platform::TemporaryFolder behind;
+    const auto optionsOf = [](const platform::TemporaryFolder& home) { return GameOptions{.home = home.Path()}; };
+    {
+        OnlineGame game{server, Save().AtLevel(8).WithCoins(10), optionsOf(behind)};
+        LogInSocially(game, "Robin");
+        game.Restart();
+    }
+    {
+        OnlineGame game{server, Save().AtLevel(18).WithCoins(500)};
+        LogInSocially(game, "Robin");
+        EXPECT_FALSE(Backend::API::IsSyncing());
+    }
+    GameOptions options = ConnectedTo(server, optionsOf(behind));
+    options.boots = false;
+    Game game{Save::Fresh(), options};
+    int menuLoads = 0;
+    ApplicationManager::OnMenuSceneInitialized.Subscribe(Engine::Lifetime(), [&] { ++menuLoads; });
+    game.Advance(30);
+    EXPECT_EQ(menuLoads, 2);
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 18);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 650);
+    EXPECT_TRUE(FacebookAPI::IsLoggedIn());
+}
+
+TEST(SocialLogin, PaysItsGiftOnceAndOnlyInTheMenu)
+{
+    TestServer server;
+    OnlineGame game{server, Save().AtLevel(12).WithCoins(0).WithTutorialsSeen()};
+    ApplicationManager::Instance->StartGameScene();
+    game.UntilGameScene();
+    FacebookAPI::LoginToFacebookWebsite();
+    EnterTestAccount(game, "Robin");
+    EXPECT_EQ(server.CountRequests("/fblogin_v2 200 SUCCESS"), 1);
+    EXPECT_FALSE(FacebookAPI::FBCoinsClaimed());
+
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        UntilConnected(game);
+        EXPECT_EQ(PlayerData::Instance->GetCoins(), 150);
+    }
+}
+
+TEST(SocialLogin, OutlastsASceneChangeWithoutInternetButNotALogout)
+{
+    TestServer server;
+    OnlineGame game{server};
+    LogInSocially(game, "Robin");
+    game.UntilNoDialog();
+    game.Host().TestDevice().reachable = false;
+    ApplicationManager::Instance->StartMenuScene();
+    game.UntilMenu();
+    EXPECT_TRUE(FacebookAPI::IsLoggedIn());
+    EXPECT_FALSE(game.Dialog<MessageDialog>());
+
+    FacebookAPI::LogoutClicked();
+    game.Restart();
+    UntilConnected(game);
+    EXPECT_FALSE(FacebookAPI::IsLoggedIn());
+}
+
+TEST(SocialLogin, SaysWhyItCannotGoOnAndCanBeCancelled)
+{
+    Game game;
+    FacebookAPI::LoginWithWebsiteDialog();
+    game.Tap("AccountName");
+    game.Type("R");
+    game.Tap("TestAccountSheet/Continue");
+    EXPECT_THAT(game.Text("TestAccountSheet/Status"), HasSubstr("3-20 characters"));
+    game.Tap("AccountName");
+    game.Type("obin");
+    game.Tap("TestAccountSheet/Continue");
+    game.Frames(2);
+    EXPECT_THAT(game.Text("TestAccountSheet/Status"), HasSubstr("cannot be reached"));
+
+    game.PressKey(platform::Key::Escape);
+    game.UntilDialog<MessageDialog>();
+    EXPECT_TRUE(game.Shows("User cancelled login."));
+}
+
+TEST(SocialPosts, AreConfirmedLocallyAndTrackedWhateverTheAnswer)
+{
+    Game game{Save().AtLevel(12)};
+    FacebookAPI::InviteFriends();
+    game.Tap("TestPostSheet/Send");
+    FacebookAPI::Share();
+    game.Tap("TestPostSheet/Cancel");
+    EXPECT_THAT(Reported("social", "invite"), ElementsAre(HasSubstr("I'm at level 12 in Tumblix Crush!")));
+    EXPECT_THAT(Reported("social", "share"), testing::IsEmpty());
+    EXPECT_EQ(Reported("attribution", "fb_invite").size(), 1U);
+    EXPECT_EQ(Reported("attribution", "fb_share").size(), 1U);
+}
