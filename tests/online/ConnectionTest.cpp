@@ -55,7 +55,7 @@ TEST(Connection, RegistersOnlyAfterTheTermsAndLogsInFromThenOn)
     EXPECT_THAT(server.LogLines(), testing::IsEmpty());
     EXPECT_THAT(Reported("attribution", "connect"), testing::IsEmpty());
 
-    game.Tap("TermsOfUse/Accept");
+    game.Tap("IAgree");
     UntilConnected(game);
     game.Advance(65);
     EXPECT_EQ(server.CountRequests("/register 200 SUCCESS"), 1);
@@ -114,7 +114,7 @@ TEST(FullSync, RestoresAReinstallAndCostsNoLife)
 
     Reinstall(game);
     game.Advance(15);
-    game.Tap("TermsOfUse/Accept");
+    game.Tap("IAgree");
     game.UntilMenu();
     UntilConnected(game);
     game.KillAndRestart();

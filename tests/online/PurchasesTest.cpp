@@ -151,7 +151,7 @@ TEST(Purchases, ThatAreOwedToANewInstallWaitForTheFirstScene)
     game.KillAndRestart();
     game.UntilShown("TermsOfUse");
     game.Advance(2);
-    game.Tap("TermsOfUse/Accept");
+    game.Tap("IAgree");
     game.UntilGameScene();
     game.Frames(2);
     EXPECT_EQ(PlayerData::Instance->GetCoins(), 150);

@@ -48,7 +48,11 @@ TEST(Videos, ThatDoNotLoadAreAskedForEveryHalfMinute)
     for (const bool developer : {false, true}) {
         std::vector<services::AdRequest> requests;
         services::Current().ads = std::make_unique<EmptyAdNetwork>(requests);
-        Game game{{}, {.developer = developer}};
+        Game game{{}, {.developer = developer, .boots = false}};
+        if (developer) {
+            game.Tap("DeveloperConfirmation");
+        }
+        game.UntilMenu();
         EXPECT_FALSE(AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::FREE_GOLD));
         game.Advance(0.5);
         EXPECT_TRUE(game.Shows("Ad is loading. Please wait..."));

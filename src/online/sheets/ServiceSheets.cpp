@@ -17,7 +17,7 @@ private:
     ui::Element Layout() override
     {
         return Window(title, {
-                                 kit::Icon("icons/share", 190),
+                                 kit::Icon("icons/envelope", 220),
                                  kit::Inset({kit::Paragraph(text, 44)}),
                                  kit::Note("This is a test. Nothing leaves this device."),
                                  Choices("Send"),

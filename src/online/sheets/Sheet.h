@@ -11,7 +11,7 @@ protected:
     /// The back key, or the cross.
     virtual void Cancel() = 0;
 
-    /// A slate window with a cross, which sets it apart from the game's own.
+    /// A night-blue window with a cross, which sets it apart from the game's own.
     ui::Element Window(const std::string& title, const ui::Elements& content);
     /// Removes the sheet. False when that has been done already.
     bool Close();

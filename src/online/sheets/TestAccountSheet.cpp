@@ -15,7 +15,7 @@ ui::Element TestAccountSheet::Layout()
 {
     return Window("Test Account",
                   {
-                      kit::Icon("icons/friends", 190),
+                      kit::Icon("pictures/mascot_waving", 260),
                       kit::Paragraph("This is a local test account, and no social network is involved. Use the same "
                                      "name on another device to carry your progress over.",
                                      44),

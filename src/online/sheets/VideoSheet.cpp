@@ -7,7 +7,7 @@ ui::Element VideoSheet::Layout()
     return Window("Test Video", {
                                     kit::Card({screen.Clip()}).FillWidth(),
                                     kit::Bar().FillWidth().Name("Countdown").Bind(progress).Bind(countdown),
-                                    kit::Paragraph("This placeholder stands in for a video ad."),
+                                    kit::Paragraph("A placeholder for a video ad."),
                                     kit::Note("Closing it early pays nothing."),
                                 });
 }

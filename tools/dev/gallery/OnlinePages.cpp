@@ -1,4 +1,4 @@
-#include "dev/gallery/Gallery.h"
+#include "gallery/Gallery.h"
 #include "online/ads/AdManager.h"
 #include "online/facebook/FacebookAPI.h"
 #include "online/shop/ShopManager.h"
