@@ -49,6 +49,7 @@ TEST(Videos, ThatDoNotLoadAreAskedForEveryHalfMinute)
         std::vector<services::AdRequest> requests;
         services::Current().ads = std::make_unique<EmptyAdNetwork>(requests);
         Game game{{}, {.developer = developer, .boots = false}};
+        game.Host().settings.services.adTestDevices = {"one", "two", "three"};
         if (developer) {
             game.Tap("DeveloperConfirmation");
         }
