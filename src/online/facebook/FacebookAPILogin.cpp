@@ -73,14 +73,19 @@ DataStructures::FacebookCredentials BuildCredentials()
             .heavenTrialStageNumber = PlayerData::Instance->HeavenTrialStageNumber()};
 }
 
+void ServerLogout()
+{
+    API::Post(ServerInfo::API_FB_LOGOUT, {}, [](const DataStructures::DataPacket& reply) {
+        Logs::Debug("Server logout: {}", reply.statusCode.value_or(StatusCode::INVALID_DATA).displayName);
+    });
+}
+
 void Logout()
 {
     if (Network().IsInitialized()) {
         Network().LogOut();
     }
-    API::Post(ServerInfo::API_FB_LOGOUT, {}, [](const DataStructures::DataPacket& reply) {
-        Logs::Debug("Server logout: {}", reply.statusCode.value_or(StatusCode::INVALID_DATA).displayName);
-    });
+    ServerLogout();
 }
 
 void ResumeSession()
