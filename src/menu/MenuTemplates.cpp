@@ -1,9 +1,13 @@
 #include "menu/MenuTemplates.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "menu/effects/FloatingCoinsAnimation.h"
+#include "menu/shop/PurchaseOutcome.h"
+#include "online/shop/ShopManager.h"
 
 void RegisterMenuTemplates()
 {
     Templates::Register<FloatingCoinsAnimation>(std::string("MenuPrefabs/") + FloatingCoinsAnimation::TEMPLATE);
+    ShopManager::OnPurchaseGranted.Subscribe(Engine::Lifetime(), ShowPurchaseOutcome);
 }

@@ -1,4 +1,3 @@
-#include "core/app/ApplicationManager.h"
 #include "core/dialogs/MessageDialog.h"
 #include "core/input/Controls.h"
 #include "level/LevelManager.h"
@@ -27,12 +26,6 @@ void ScriptDeviceSync(ScriptedGame& game, const std::string& reply)
     });
     game.Http().Reply("/register", Answer(Wire::AccessToken{.syncUUID = "key"}, StatusCode::FULL_SYNC_DEVICE));
     game.Http().Reply("/fulldevicesync", reply);
-}
-
-void StartLevel(Game& game)
-{
-    ApplicationManager::Instance->StartGameScene();
-    game.UntilGameScene();
 }
 
 /// Loses everything but the device's id.
@@ -173,7 +166,8 @@ TEST(FullSync, ThatFailsLeavesAMenuThatWorks)
     EXPECT_TRUE(game.Shows("We couldn't sync your devices."));
     game.DismissDialogs();
 
-    StartLevel(game);
+    game.DraftLevel({"bbgg", "rryy"});
+    game.StartLevel();
     API::Sync({}, false);
     game.UntilMenu();
     game.UntilDialog<MessageDialog>();

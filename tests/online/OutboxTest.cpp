@@ -10,7 +10,7 @@ TEST(Outbox, KeepsWinsUntilTheServerIsBack)
     OnlineGame game{server, Save().AtLevel(2).WithTutorialsSeen()};
     const auto win = [&game] {
         game.DismissDialogs();
-        game.DraftLevel(ROWS);
+        game.DraftLevel({"bbgg", "rry#"});
         game.StartLevel();
         game.WinLevelAndLeave();
     };

@@ -1,3 +1,6 @@
+#include "level/dialogs/OutOfMovesDialog.h"
+#include "menu/shop/PurchaseCompleteDialog.h"
+#include "menu/shop/ShopDialogInGame.h"
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
 #include "support/Online.h"
@@ -89,6 +92,7 @@ TEST(Purchases, GrantWhatTheyPromiseAndSurviveAKill)
         SCOPED_TRACE(NameOf(type));
         Game game{NOTHING};
         Buy(game, type);
+        game.UntilShown(type == PIGGY_BANK ? "OpenPiggyBankDialog" : "PurchaseCompleteDialog");
         game.KillAndRestart();
         game.UntilMenu();
         game.Frames(2);
@@ -106,6 +110,21 @@ TEST(Purchases, ReachTheServerAndTheReports)
     EXPECT_EQ(server.CountRequests("/sendsyncvalues 200 SUCCESS"), pushes + 1);
     EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":6.49)")));
     EXPECT_THAT(Reported("social", "purchase"), testing::ElementsAre(HasSubstr("packagename")));
+}
+
+TEST(Purchases, InALevelLeadBackToTheOfferOfMoves)
+{
+    Game game{NOTHING.WithTutorialsSeen()};
+    game.DraftLevel({"bbgg", "rryX"});
+    game.StartLevel();
+    game.SpendAllMoves();
+    game.Tap("PlayOn");
+    game.UntilDialog<ShopDialogInGame>();
+    Buy(game, COINS1);
+    game.UntilDialog<PurchaseCompleteDialog>();
+    EXPECT_EQ(DialogManager::Instance->QueueLength(), 0U);
+    game.Tap("PurchaseCompleteDialog/Continue");
+    game.UntilDialog<OutOfMovesDialog>();
 }
 
 TEST(Purchases, ThatAreCancelledChangeNothing)

@@ -42,8 +42,8 @@ TEST(SocialLogin, PaysItsGiftOnceAndOnlyInTheMenu)
 {
     TestServer server;
     OnlineGame game{server, Save().AtLevel(12).WithCoins(0).WithTutorialsSeen()};
-    ApplicationManager::Instance->StartGameScene();
-    game.UntilGameScene();
+    game.DraftLevel({"bbgg", "rryy"});
+    game.StartLevel();
     FacebookAPI::LoginToFacebookWebsite();
     EnterTestAccount(game, "Robin");
     EXPECT_EQ(server.CountRequests("/fblogin_v2 200 SUCCESS"), 1);

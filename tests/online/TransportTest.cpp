@@ -1,7 +1,7 @@
+#include "core/files/FileUtils.h"
 #include "online/ScriptedBackend.h"
 #include "online/backend/Utils.h"
 #include "online/facebook/FacebookAPI.h"
-#include "core/files/FileUtils.h"
 #include "platform/Image.h"
 
 #include <gmock/gmock.h>
@@ -175,9 +175,8 @@ TEST(ProfilePictures, AreFetchedOnceAndNeverReplacedByABadOne)
 TEST(PlayerLists, MarkTheOwnEntryWhateverItsCase)
 {
     ScriptedGame game;
-    std::vector<Wire::FacebookCredentials> friends{{},
-                                                   {.backendUser = Wire::BackendUser{.userID = "ME"}},
-                                                   {.backendUser = Wire::BackendUser{.IsMine = true}}};
+    std::vector<Wire::FacebookCredentials> friends{
+        {}, {.backendUser = Wire::BackendUser{.userID = "ME"}}, {.backendUser = Wire::BackendUser{.IsMine = true}}};
     Backend::Utils::MarkLocalUser(friends);
     EXPECT_TRUE(friends[1].backendUser->IsMine);
     EXPECT_FALSE(friends[2].backendUser->IsMine);
