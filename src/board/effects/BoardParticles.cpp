@@ -265,7 +265,7 @@ Spray Streaks(int count, float speed)
                  {.blend = Blend::Additive,
                   .lifetime = {0.25f, 0.5f},
                   .speed = Around(speed, 0.45f),
-                  .size = Around(0.35f + speed / 25),
+                  .size = Around(std::min(0.35f + speed / 25, 1.1f)),
                   .streak = 1.6f,
                   .drag = 4,
                   .sizeOverLife = SHRINK_AT_END,
@@ -289,14 +289,15 @@ Spray Flash(float size)
 
 Spray Implosion(const std::string& sprite, int count, float radius, float seconds)
 {
+    const bool streaks = sprite == "fx/trail";
     return Burst(sprite, count,
                  {.blend = Blend::Additive,
                   .shape = Emitter::Shape::Ring,
                   .area = Vec2(radius * 2),
                   .lifetime = seconds,
                   .speed = {-radius / seconds, -0.7f * radius / seconds},
-                  .size = Around(radius * (sprite == "fx/trail" ? 0.35f : 0.14f)),
-                  .streak = sprite == "fx/trail" ? 1.5f : 0,
+                  .size = Around(std::min(radius, 3.5f) * (streaks ? 0.3f : 0.14f)),
+                  .streak = streaks ? 1.5f : 0,
                   .alphaOverLife = COME_AND_GO,
                   .followsNode = true});
 }
@@ -333,17 +334,18 @@ std::vector<Spray> Explosion(float size, Color color)
 {
     const int count = static_cast<int>(6 + size * 2);
     return {Smoke(count, size * 0.42f).In({color, Lerp(color, Color::White(), 0.5f), Color::Hex(0xfff3d6)}),
-            Pulse("fx/burst", size * 1.05f, 0.24f).Solid().In(FIRE),
-            Pulse("fx/burst", size * 0.75f, 0.22f).Solid().In(Color::Hex(0xfff3a8)),
+            Pulse("fx/burst", size * 1.25f, 0.32f).Solid().In(FIRE),
+            Pulse("fx/burst", size * 0.85f, 0.28f).Solid().In(GOLD),
+Pulse("fx/burst", size * 0.45f, 0.22f).Solid(),
             Crumbs("fx/star", count, 0.9f / size).Times(size * 0.5f).In({GOLD, color}),
-            Flash(size * 1.7f).In(GOLD),
-            Pulse("fx/shockwave", size * 1.35f, 0.45f),
-            Streaks(count, size * 4).In({GOLD, Color::White()})};
+            Flash(size * 1.7f).In(FIRE.WithAlpha(0.35f)),
+            Pulse("fx/shockwave", size * 1.35f, 0.45f).In(GOLD.WithAlpha(0.6f)).After(0.06f),
+            Streaks(count / 2, size * 5).In(GOLD)};
 }
 
 std::vector<Spray> Flourish(float size)
 {
-    return {Flash(size * 1.3f).Tinted(), Pulse("fx/ring", size, 0.4f).Tinted(), Pulse("fx/flash", size, 0.25f),
+    return {Flash(size * 1.3f).In(Color::White().WithAlpha(0.4f)).Tinted(), Pulse("fx/ring", size, 0.4f).Tinted(), Pulse("fx/flash", size * 0.7f, 0.16f),
             Sparks("fx/star", static_cast<int>(size * 4), size * 2.2f, 0.3f).Solid().Tinted(),
             Sparks("fx/spark", static_cast<int>(size * 3), size * 1.6f, 0.4f)};
 }

@@ -51,6 +51,7 @@ void PlayIfBuilt(ParticleGroup* group, Color tint = Color::White());
 namespace BoardParticles {
 
 inline constexpr Color GOLD = Color::Hex(0xffd95a);
+inline constexpr Color PALE_GOLD = Color::Hex(0xfff6c8);
 inline constexpr Color FIRE = Color::Hex(0xff8a2a);
 inline constexpr Color ELECTRIC = Color::Hex(0x9fe0ff);
 std::vector<Color> Rainbow();

@@ -35,8 +35,8 @@ std::vector<BreakRecipe> MakeRecipes()
     // clang-format off
     return {
         {"BreakAnimation_Block", OBJECT_BLOCK_BLUE_NORMAL, OBJECT_BLOCK_YELLOW_STORM,
-            {Pulse("fx/square", 1.25f, 0.16f).Solid().Tinted(), Debris("fx/chunk_", 6, 0.4f).Tinted(),
-             Crumbs("fx/chunk_", 5, 0.17f).Tinted(), Pulse("fx/glow", 1.7f, 0.18f).In(Color::White().WithAlpha(0.7f))},
+            {Pulse("fx/square", 1.25f, 0.16f).Solid().Tinted(), Debris("fx/chunk_", 6, 0.5f).Tinted(),
+             Crumbs("fx/chunk_", 5, 0.17f).Tinted(), Pulse("fx/glow", 1.7f, 0.18f).In(Color::White().WithAlpha(0.45f))},
             GetColorByBlockType, {}, 1.5f},
         {"BreakAnimation_BoxNormal", OBJECT_WOODEN_BOX_NORMAL, OBJECT_WOODEN_BOX_NORMAL,
             {poof.In(CREAM), Debris("fx/wood_", 7, 0.55f), splinters}},

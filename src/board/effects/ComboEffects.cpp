@@ -33,14 +33,14 @@ std::vector<Spray> BarrelBlast(float size)
 
 void RocketBulletAnimation::BuildLook()
 {
-    AddTrail(GetNode(), 0.62f, 0.3f, Color::White()).sprite = "fx/rainbow";
+    AddTrail(GetNode(), 0.8f, 0.5f, Color::White()).sprite = "fx/rainbow";
     rainbowPS = AddParticles(GetNode(), {Wake("fx/smoke", 45, 0.6f, 1).Solid().In(Color::White().WithAlpha(0.7f)),
-                                         Wake("fx/star", 60, 0.32f, 1).Solid().In(Rainbow()), Flash(2.5f).In(GOLD)});
+                                         Wake("fx/star", 60, 0.32f, 1).Solid().In(Rainbow()), Flash(2).In(FIRE)});
     wrapper = GetNode().AddChild("Wrapper");
-    SpriteRenderer& flame = AddPicture(*wrapper, "fx/glow", 1.7f);
+    SpriteRenderer& flame = AddPicture(*wrapper, "fx/glow", 1.3f);
     flame.color = FIRE;
     flame.GetNode().SetLocalPosition({-0.4f, 0});
-    AddPicture(*wrapper, PictureOf(ObjectType::OBJECT_ROCKET_FIRED), 1.1f);
+    AddPicture(*wrapper, PictureOf(ObjectType::OBJECT_ROCKET_FIRED), 1.25f);
 }
 
 void RocketBulletAnimation::Initialize(Direction direction)

@@ -19,18 +19,20 @@ void CreationParticles::Initialize()
 void BoosterCreationParticles::Initialize(bool adBooster)
 {
     const auto& [from, to] = adBooster ? GlobalAssets::adBoosterCreationColor : GlobalAssets::boosterCreationColor1;
-    particles->Play(Lerp(from, to, Random::Effects().Value()));
+    const Color color = Lerp(from, to, Random::Effects().Value());
+    // It goes off as the booster lands, so as not to hide it.
+    Timeline().At(0.2, [this, color] { particles->Play(color); });
 }
 
 void MovesTrail::BuildLook()
 {
     // It sets off from the moves counter, which is part of the interface.
     GetNode().sortingOrder = GlobalAssets::UI_GAME_PARTICLES_SORTING_ORDER;
-    trail = AddTrail(GetNode(), 0.7f, 0, GOLD);
+    trail = AddTrail(GetNode(), 1.1f, 0, PALE_GOLD);
     trail->GetNode().sortingOrder.reset();
     head = GetNode().AddChild("Head");
     AddPicture(*head, "fx/glow", 1.6f).color = GOLD;
-    AddPicture(*head, "fx/star", 0.55f);
+    AddPicture(*head, "fx/star", 0.8f);
     wake = AddParticles(GetNode(), {Wake("fx/spark", 50, 0.4f, FLIGHT_TIME).In(GOLD)});
     blowPS = AddParticles(GetNode(), {Streaks(8, 7).In(GOLD), Smoke(4, 0.7f)});
 }

@@ -24,7 +24,7 @@ std::vector<Spray> Charge(float radius)
 
 std::vector<Spray> Blow(float size)
 {
-    return {Flash(size * 1.6f),
+    return {Flash(size * 1.6f).In(Color::White().WithAlpha(0.5f)),
             Pulse("fx/star", size * 0.7f, 0.35f).Solid().Tinted(),
             Pulse("fx/shockwave", size * 1.5f, 0.6f).Tinted(),
             Pulse("fx/ring", size * 1.2f, 0.5f).After(0.1f),

@@ -91,10 +91,10 @@ void PowerShot::Fly(Vec2 target, double seconds, Ease ease, Color color)
 
 void HittingBoltBullet::BuildLook()
 {
-    trail = AddTrail(GetNode(), 0.55f, 0, GOLD);
+    trail = AddTrail(GetNode(), 1, 0, GOLD);
     bodyWrapper = GetNode().AddChild("BodyWrapper");
     AddPicture(*bodyWrapper, "fx/glow", 1.5f).color = GOLD;
-    AddPicture(*bodyWrapper, "fx/flash", 1);
+    AddPicture(*bodyWrapper, "fx/flash", 1.4f);
     splashPS = AddParticles(GetNode(), {Flash(2.6f).Tinted(), Crackle(30, 1.4f).Stream(0.25f), Streaks(8, 7).Tinted()});
 }
 
@@ -105,7 +105,7 @@ void HittingBoltBullet::Initialize(Vec2 target)
 
 void ColoringCookieDot::BuildLook()
 {
-    trail = AddTrail(GetNode(), 0.5f, 0, Color::White());
+    trail = AddTrail(GetNode(), 0.8f, 0, Color::White());
     bodyWrapper = GetNode().AddChild("BodyWrapper");
     AddPicture(*bodyWrapper, "fx/dot", 0.66f);
     sprite = AddPicture(*bodyWrapper, GlobalAssets::GetColoringDotByBlockColor(BlockColor::RED), 0.55f);

@@ -11,15 +11,18 @@ using namespace TransformUtils;
 void UserPowerWand::BuildLook()
 {
     wand = GetNode().AddChild("Wand");
-    AddPicture(*wand, "board/wand", 2.1f);
     tip = wand->AddChild("Tip");
     tip->SetLocalPosition({-0.33f, 0.33f});
+    // Without a light behind it, the star is lost among yellow blocks.
+    AddPicture(*tip, "fx/glow", 3.2f);
+    AddPicture(*tip, "fx/rays", 3.2f).blend = Blend::Additive;
+    AddPicture(*wand, "board/wand", 2.1f);
     tipPS = AddParticles(*tip, {Wake("fx/spark", 40, 0.45f, 3.5f).In({GOLD, Color::White()}),
                                 Implosion("fx/spark", 40, 1.8f, 0.35f).In(GOLD).Stream(0.8f).After(1)});
     bullet = GetNode().AddChild("Bullet");
-    AddTrail(*bullet, 0.6f, 0.2f, GOLD);
+    AddTrail(*bullet, 1, 0.2f, PALE_GOLD);
     AddPicture(*bullet, "fx/glow", 1.5f).color = GOLD;
-    AddPicture(*bullet, "fx/star", 0.55f);
+    AddPicture(*bullet, "fx/star", 0.8f);
     bulletBlow = AddParticles(GetNode(), Flourish(3.6f));
 }
 
@@ -55,7 +58,7 @@ void UserPowerBoomerang::BuildLook()
     boomerang = GetNode().AddChild("Boomerang");
     AddPicture(*boomerang, "board/boomerang", 1.5f);
     for (const float side : {-1.0f, 1.0f}) {
-        AddTrail(*boomerang, 0.3f, 0.25f, Color::White()).GetNode().SetLocalPosition({0.55f * side, -0.4f});
+        AddTrail(*boomerang, 0.5f, 0.25f, Color::White()).GetNode().SetLocalPosition({0.55f * side, -0.4f});
     }
     wake = AddParticles(GetNode(), {Wake("fx/spark", 40, 0.4f, 1.9f).In(GOLD)});
 }

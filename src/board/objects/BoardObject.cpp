@@ -47,6 +47,7 @@ void BoardObject::SetupShadow()
 {
     shadow = AddPicture(*scaleContainer, PictureOf(ObjectType::OBJECT_SHADOW), 1).GetNode();
     shadow->SetLocalPosition({0, -0.085f});
+    shadow->SetName("ShadowSpriteRenderer");
     shadow->depth = 0.05f;
 }
 

@@ -2,8 +2,17 @@
 
 #include "board/BoardAssets.h"
 #include "board/GameBoard.h"
+#include "board/effects/BoardParticles.h"
 #include "board/effects/CreationEffects.h"
 #include "level/data/Scores.h"
+
+void ComboBoardObject::BuildLook()
+{
+    // A combo does not fill its tile, and would sink into the dark ground beside the bright blocks.
+    SpriteRenderer& halo = AddPicture(*scaleContainer, "fx/glow", 1.7f);
+    halo.color = BoardParticles::GOLD.WithAlpha(0.85f);
+    halo.GetNode().sortingOrder = GlobalAssets::COMBO_GLOWS_SORTING_ORDER;
+}
 
 void ComboBoardObject::SpawnCreationParticles()
 {

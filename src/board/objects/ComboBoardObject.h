@@ -31,6 +31,7 @@ protected:
 
 private:
     virtual void Fire() = 0;
+    void BuildLook() final;
     void OnHit(HitType hitType, int hitID) final;
 
     bool glows = false;

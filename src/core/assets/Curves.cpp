@@ -75,7 +75,9 @@ const Curve objectiveIconMove = Dart(0.04f);
 const Curve blockObjectiveIconMove = Curve::Through({{0, 0}, {0.35f, 0.2f}, {0.7f, 0.58f}, {0.98f, 1}, {1, 1}});
 const Curve easeBoardIconMove = Dart(0.12f);
 const Curve easeMovesComboSpawn = Ease::InOutSine;
-const Curve easeBowlingBall = Ease::OutBounce;
+// The ball keeps pace with its hits, row by row, and lands with its blast.
+const Curve easeBowlingBall =
+    Curve::Through({{0, 0}, {0.3f, 0.47f}, {0.64f, 0.96f}, {0.67f, 1}, {0.82f, 0.93f}, {0.98f, 1}, {1, 1}});
 const Curve easeCoinMove = Dart(0.08f);
 const Curve uiShowBounceEase = Spring(0.18f);
 const Curve dialogWrappersScaleEase = Spring(0.12f);
