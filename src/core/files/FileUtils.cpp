@@ -22,7 +22,7 @@ platform::Files& Files()
 
 std::filesystem::path MyProfilePicturePath()
 {
-    return DataPath(std::string(PROFILE_PICTURES_PATH) + "profile_picture_me.png");
+    return DataPath(fmt::format("{}profile_picture_me.png", PROFILE_PICTURES_PATH));
 }
 
 template <class Packet>
