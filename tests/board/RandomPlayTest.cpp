@@ -1,6 +1,10 @@
 #include "board/effects/BoardEffect.h"
 #include "board/objects/ComboBoardObject.h"
 #include "engine/scene/Scenes.h"
+#include "level/GameManager.h"
+#include "level/dialogs/OutOfMovesDialog.h"
+#include "support/Game.h"
+#include "support/board/BoardChecker.h"
 #include "support/board/TestBoard.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +131,33 @@ TEST_P(RandomPlay, KeepsTheBoardSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range<std::uint64_t>(0, 8));
+
+TEST(WholeGame, TapsCostOneMoveOrNoneAndTheBoardStaysSoundAcrossContinues)
+{
+    Game game{Save().AtLevel(30).WithCoins(5000)};
+    game.DraftLevel({"*v*****v*", "*********", "*********", "*********", "***@@****", "***@@****", "~********"},
+                    {.colors = "rgby",
+                     .properties = {{"color", "RED"}, {"count", "30"}},
+                     .objectives = {{GameObjectiveType::OBJECTIVE_BLOCK_BLUE, 900}}});
+    game.StartLevel();
+    GameBoard& board = *GameBoard::Instance;
+    const GameManager& level = *GameManager::Instance;
+    Random random(1);
+    while (level.OutOfMovesCounter() < 4) {
+        if (level.GameFinished()) {
+            game.UntilDialog<OutOfMovesDialog>();
+            game.Tap("PlayOn");
+        }
+        game.UntilPlayable();
+        const BoardTile& tile = *random.Pick(board.PlayableTiles());
+        const bool playable = tile.GetComboObject() || tile.HasSameColorBlockNeighbour();
+        const int moves = level.AvailableMoves();
+        game.TapAt(tile.position);
+        ASSERT_EQ(level.AvailableMoves(), moves - (playable ? 1 : 0));
+        game.Until([&board] { return BoardChecker::IsAtRest(board); });
+        ASSERT_THAT(BoardChecker::Problems(board), testing::IsEmpty());
+    }
+}
 
 TEST(Replay, ARestartEqualsAFreshStart)
 {

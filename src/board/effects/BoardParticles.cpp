@@ -336,7 +336,7 @@ std::vector<Spray> Explosion(float size, Color color)
     return {Smoke(count, size * 0.42f).In({color, Lerp(color, Color::White(), 0.5f), Color::Hex(0xfff3d6)}),
             Pulse("fx/burst", size * 1.25f, 0.32f).Solid().In(FIRE),
             Pulse("fx/burst", size * 0.85f, 0.28f).Solid().In(GOLD),
-Pulse("fx/burst", size * 0.45f, 0.22f).Solid(),
+            Pulse("fx/burst", size * 0.45f, 0.22f).Solid(),
             Crumbs("fx/star", count, 0.9f / size).Times(size * 0.5f).In({GOLD, color}),
             Flash(size * 1.7f).In(FIRE.WithAlpha(0.35f)),
             Pulse("fx/shockwave", size * 1.35f, 0.45f).In(GOLD.WithAlpha(0.6f)).After(0.06f),
@@ -345,7 +345,8 @@ Pulse("fx/burst", size * 0.45f, 0.22f).Solid(),
 
 std::vector<Spray> Flourish(float size)
 {
-    return {Flash(size * 1.3f).In(Color::White().WithAlpha(0.4f)).Tinted(), Pulse("fx/ring", size, 0.4f).Tinted(), Pulse("fx/flash", size * 0.7f, 0.16f),
+    return {Flash(size * 1.3f).In(Color::White().WithAlpha(0.4f)).Tinted(), Pulse("fx/ring", size, 0.4f).Tinted(),
+            Pulse("fx/flash", size * 0.7f, 0.16f),
             Sparks("fx/star", static_cast<int>(size * 4), size * 2.2f, 0.3f).Solid().Tinted(),
             Sparks("fx/spark", static_cast<int>(size * 3), size * 1.6f, 0.4f)};
 }
