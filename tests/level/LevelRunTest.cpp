@@ -1,16 +1,19 @@
-#include "board/GameBoard.h"
 #include "core/files/FileUtils.h"
-#include "level/GameManager.h"
-#include "level/LevelManager.h"
-#include "level/objectives/ObjectiveManager.h"
+#include "level/LevelGame.h"
+#include "level/dialogs/GameExitDialog.h"
+#include "level/dialogs/GamePauseDialog.h"
+#include "level/dialogs/LevelIntroDialog.h"
+#include "level/dialogs/LevelPrepareDialog.h"
 #include "level/results/LevelCompletedDialog.h"
 #include "level/tutorials/ClickCubesTutorialDialog.h"
 #include "level/tutorials/LevelTutorialDialog.h"
 #include "level/tutorials/ObjectivesTutorialDialog.h"
 #include "online/packets/LevelPackets.h"
-#include "support/Game.h"
+#include "support/Online.h"
 
-#include <gmock/gmock.h>
+namespace {
+
+using enum GameObjectiveType;
 
 TEST(LevelRun, AFreshInstallIsTaughtLevelOneWinsItAndReachesTheMenu)
 {
@@ -25,9 +28,10 @@ TEST(LevelRun, AFreshInstallIsTaughtLevelOneWinsItAndReachesTheMenu)
     game.Tap("Continue");
     game.UntilDialog<ClickCubesTutorialDialog>();
 
+    EXPECT_EQ(GameManager::Instance->Score(), 0);
     game.Tap("Cubes");
     game.UntilPlayable();
-    EXPECT_EQ(ObjectiveManager::Instance->Objectives()[0].count, 8);
+    EXPECT_GT(GameManager::Instance->Score(), 0);
     EXPECT_EQ(game.Text("Moves"), "26");
 
     const auto won = [] { return ObjectiveManager::Instance->ObjectivesPendingCompletion(); };
@@ -38,6 +42,145 @@ TEST(LevelRun, AFreshInstallIsTaughtLevelOneWinsItAndReachesTheMenu)
     game.UntilDialog<LevelCompletedDialog>(60);
     game.Tap("Continue");
     game.UntilMenu();
-    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 2);
+    EXPECT_TRUE(game.Shows("Level 2"));
     EXPECT_EQ(FileUtils::GetLevelCompletionList().list.size(), 1);
 }
+
+TEST(LevelRun, ATapSkipsTheIntroFromLevelFour)
+{
+    for (const int level : {3, 4}) {
+        LevelGame game{LevelGame::AtLevel(level)};
+        game.Open<LevelPrepareDialog>();
+        game.Tap("LevelPrepareDialog/Play");
+        game.UntilDialog<LevelIntroDialog>();
+        game.TapAt({});
+        EXPECT_EQ(game.Dialog<LevelIntroDialog>() != nullptr, level == 3);
+        game.UntilPlayable();
+        EXPECT_EQ(GameManager::Instance->TotalMovesUsed(), 0);
+    }
+}
+
+TEST(LevelRun, CountersFollowTheirIconsAndTheLevelIsWonWithTheLast)
+{
+    LevelGame game{LevelGame::AtLevel(7)};
+    game.DraftLevel({"rrrr", "bbgg"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 3}}});
+    game.StartLevel();
+    game.TapTile(1, 1);
+    game.Advance(0.5);
+    EXPECT_EQ(game.Text("Goals/Count"), "3");
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 7);
+    game.TapTile(1, 2);
+    EXPECT_EQ(GameManager::Instance->TotalMovesUsed(), 1);
+
+    game.UntilShown("Goals/Tick", 2);
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 8);
+}
+
+TEST(LevelRun, QuicksandThatSpreadsWhileIconsFlyIsStillCountedRight)
+{
+    LevelGame game{LevelGame::AtLevel(45)};
+    game.DraftLevel({"rrr", "~~~"});
+    game.StartLevel();
+    ObjectiveManager::Instance->UpdateObjective(OBJECTIVE_QUICKSAND, {});
+    ObjectiveManager::Instance->IncreaseQuicksandCount();
+    game.Advance(2);
+    EXPECT_EQ(game.Text("Goals/Count"), "3");
+}
+
+TEST(LevelRun, BlocksFlyToTheirClockUntilItBreaks)
+{
+    LevelGame game{LevelGame::AtLevel(252)};
+    game.DraftLevel({"rrrr", "@@bb", "@@gg"}, {.properties = {{"color", "RED"}, {"count", "4"}}});
+    game.StartLevel();
+    game.TapTile(1, 1);
+    game.Advance(0.5);
+    EXPECT_TRUE(ObjectiveManager::Instance->ObjectivesPendingCompletion());
+    EXPECT_FALSE(ObjectiveManager::Instance->AllObjectivesCompleted());
+    EXPECT_GE(GameManager::Instance->Score(), 1100 + 4 * 275);
+    game.UntilShown("Goals/Tick", 2);
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 253);
+}
+
+TEST(LevelRun, StarsLightJustAboveTheirThresholds)
+{
+    LevelGame game{LevelGame::AtLevel(5)};
+    game.DraftLevel({"rrrrrrrrr", "^^^^^^^^^", "^"});
+    game.StartLevel();
+    ASSERT_EQ(LevelManager::Instance->CurrentLevelData().maxScore, 10000);
+    for (const auto& [score, stars] :
+         {std::pair{2710, 0}, {2711, 1}, {6600, 1}, {6601, 2}, {8720, 2}, {8721, 3}, {0, 3}}) {
+        GameManager::Instance->SetScore(score);
+        EXPECT_EQ(GameManager::Instance->GetAchievedStarsCount(), stars) << score;
+    }
+}
+
+TEST(LevelRun, ProgressGoesOnlyToTheQuestThatTheLevelBeganWith)
+{
+    LevelGame game{LevelGame::AtLevel(41)};
+    PlayerData& player = *PlayerData::Instance;
+    player.SetDailyChallengeQuestId(QuestType::BLOCKS);
+    game.StartLevel();
+    game.MakeMove();
+    game.UntilPlayable();
+    const int progress = player.DailyChallengeQuestProgress();
+    EXPECT_GE(progress, 12);
+
+    player.SetDailyChallengeQuestId(QuestType::ROCKETS);
+    game.MakeMove();
+    game.UntilPlayable();
+    EXPECT_EQ(player.DailyChallengeQuestProgress(), progress);
+}
+
+TEST(LevelRun, LeavingByThePauseCostsALifeAndNoAttempt)
+{
+    LevelGame game{LevelGame::AtLevel(11).WithLives(5)};
+    game.StartLevel();
+    game.TapBar("Pause");
+    game.UntilDialog<GamePauseDialog>();
+    game.TapTile(1, 1);
+    game.PressKey(platform::Key::Escape);
+    game.UntilNoDialog();
+    EXPECT_EQ(GameManager::Instance->TotalMovesUsed(), 0);
+
+    game.Advance(0.5);
+    game.TapBar("Pause");
+    game.Tap("GamePauseDialog/Exit");
+    game.Tap("GameExitDialog/Exit");
+    game.UntilMenu();
+    game.Restart();
+    game.UntilMenu();
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), 4);
+    EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 0);
+}
+
+TEST(LevelRun, TheHeavenTrialPlaysItsStagesLevelWithTheTablesMoves)
+{
+    Game game{LevelGame::AtLevel(601)};
+    PlayerKeys::HEAVENTRIAL_LEVELS_STRING.Set("9,25,30");
+    PlayerKeys::IS_IN_HEAVEN_TRIAL.Set(true);
+    PlayerData::Instance->SetHeavenTrialStageNumber(1);
+    PlayerData::Instance->PreloadHeavenTrialLevels();
+    game.DraftLevel({"rrgg"}, {.objectives = {LevelGame::MANY_BLUES}});
+    game.StartLevel();
+    EXPECT_EQ(game.Text("LevelName"), "Stage 1");
+    EXPECT_EQ(game.Text("Moves"), "42");
+
+    game.WinLevel();
+    EXPECT_EQ(LevelManager::GetLevelNumberToPlay(), 25);
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 601);
+}
+
+TEST(LevelRun, UnlockingReportsMilestonesAndStopsAfterTheLastLevel)
+{
+    Game game{Save().AtLevel(49)};
+    LevelManager::Instance->UnlockNewLevel();
+    EXPECT_EQ(Reported("analytics", "tq_level_unlocked").size(), 1);
+    EXPECT_EQ(Reported("attribution", "level_achieved_50").size(), 1);
+
+    LevelManager::SetCurrentLevelNumber(600);
+    LevelManager::Instance->UnlockNewLevel();
+    LevelManager::Instance->UnlockNewLevel();
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 601);
+}
+
+} // namespace

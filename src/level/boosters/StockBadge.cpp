@@ -10,6 +10,9 @@ ui::Element StockBadge::Make()
 
 void StockBadge::SetCount(int count)
 {
-    GetNode().GetInChildren<Text>()->SetText(count > 0 ? std::to_string(count) : PLUS_SIGN);
+    Text& text = *GetNode().GetInChildren<Text>();
+    text.SetText(count > 0 ? std::to_string(count) : PLUS_SIGN);
+    // The font's plus is half the height of its digits.
+    text.GetNode().SetScale(count > 0 ? 1 : 1.7f);
     kit::SetTone(GetNode(), count > 0 ? Tone::Red : Tone::Green);
 }

@@ -8,20 +8,23 @@
 ui::Element GameExitDialog::Layout()
 {
     const bool costsLife = !PlayerData::Instance->InfiniteLivesEnabled();
-    return kit::Window("Exit level?",
+    return kit::Window(
+               "Exit level?",
+               {
+                   ui::Row({
+                       kit::Icon("pictures/mascot_sad", 300),
+                       kit::Icon(costsLife ? "icons/heart_broken" : "icons/heart_infinite", 220)
+                           .With<FloatingWarpAnimation>(),
+                   }),
+                   kit::Paragraph(costsLife ? "You will lose a life!" : "You will lose your progress in this level!",
+                                  56),
+                   ui::Row(
                        {
-                           ui::Row({
-                               kit::Icon("pictures/mascot_sad", 300),
-                               kit::Icon(costsLife ? "icons/heart_broken" : "icons/heart_infinite", 220)
-                                   .With<FloatingWarpAnimation>(),
-                           }),
-                           kit::Paragraph(
-                               costsLife ? "You will lose a life!" : "You will lose your progress in this level!", 56),
-                           ui::Row({
-                               kit::Button("Exit", Tone::Red).OnClick(this, &GameExitDialog::ExitGameClicked),
-                               kit::Button("Stay").OnClick(this, [this] { Hide(); }),
-                           }),
+                           kit::Button("Exit", Tone::Red).Width(340).OnClick(this, &GameExitDialog::ExitGameClicked),
+                           kit::Button("Stay").OnClick(this, [this] { Hide(); }),
                        })
+                       .Gap(24),
+               })
         .Add(CloseButton());
 }
 

@@ -30,10 +30,12 @@ ui::Element GamePauseDialog::Layout()
                                toggle("Music", "icons/music", musicButton, &GamePauseDialog::MusicButtonClicked),
                            })
                        .Gap(30),
-                   ui::Row({
-                       kit::Button("Exit", Tone::Red).OnClick(this, &GamePauseDialog::ExitGameClicked),
-                       kit::Button("Resume").OnClick(this, [this] { Hide(); }),
-                   }),
+                   ui::Row(
+                       {
+                           kit::Button("Exit", Tone::Red).Width(340).OnClick(this, &GamePauseDialog::ExitGameClicked),
+                           kit::Button("Resume").OnClick(this, [this] { Hide(); }),
+                       })
+                       .Gap(24),
                })
         .Add(CloseButton());
 }

@@ -30,7 +30,7 @@ ui::Element LevelFailedDialog::Layout()
                                        kit::Heading("Level failed!", 72),
                                        kit::Icon("icons/heart_broken", 120),
                                    })
-                               .Gap(12),
+                               .Gap(24),
                            GoalRow::Area(180).Bind(goals),
                            Boosters(),
                            PlayRow("Try Again"),

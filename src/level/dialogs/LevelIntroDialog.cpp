@@ -9,7 +9,7 @@ ui::Element LevelIntroDialog::Layout()
 {
     return ui::Stack({
                          kit::Rays(1000).At(0, 230),
-                         kit::Icon("pictures/mascot_happy", 340).At(0, 370),
+                         kit::Icon("pictures/mascot_happy", 340).At(0, 400),
                          kit::Window("Goal", {GoalRow::Area(240).Bind(goals), kit::Heading("Collect them all!")}),
                      })
         .Fill();

@@ -78,7 +78,7 @@ void HighscoresStrip::ShowRankChange(int gained)
 {
     rankChange =
         ui::Mount(*Own().wrapper,
-                  kit::Pill(fmt::format("+{}", gained), Tone::Red).Name("RankChange").Scale(0).Dock({1, 1}, {0, 8}));
+                  kit::Badge(fmt::format("+{}", gained), Tone::Red).Name("RankChange").Scale(0).Dock({1, 1}, {0, 8}));
 }
 
 void HighscoresStrip::Play(Action onSettled)

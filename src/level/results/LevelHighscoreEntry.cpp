@@ -37,7 +37,7 @@ void LevelHighscoreEntry::Build()
                            Tone::Blue)
                            .Size(SIZE.x - 14, SIZE.y - 26)
                            .Bind(card),
-                       kit::Pill(std::to_string(data.rank), data.rank == 1 ? Tone::Yellow : Tone::Purple)
+                       kit::Badge(std::to_string(data.rank), data.rank == 1 ? Tone::Yellow : Tone::Purple)
                            .Name("Rank")
                            .Dock({0, 1}, {0, 8}),
                    }));

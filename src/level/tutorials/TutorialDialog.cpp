@@ -6,7 +6,7 @@
 
 ui::Element TutorialDialog::Arrow()
 {
-    return ui::Stack({ui::Stack({kit::Icon("icons/pointer_arrow", 150).With<TutorialArrow>()}).At(0, 120)})
+    return ui::Stack({ui::Stack({kit::Icon("icons/pointer_arrow", 150).With<TutorialArrow>()}).At(0, 140)})
         .Name("Arrow");
 }
 

@@ -1,0 +1,185 @@
+#include "core/files/FileUtils.h"
+#include "level/LevelGame.h"
+#include "level/results/LevelCompletedDialog.h"
+#include "level/results/LevelHighscoreEntry.h"
+#include "level/results/LogoDialog.h"
+#include "level/results/VictoryAnimationDialog.h"
+#include "online/packets/LevelPackets.h"
+#include "support/Online.h"
+
+namespace {
+
+using Backend::DataStructures::LevelScoreDataList;
+using enum GameObjectiveType;
+
+/// No control is here, and no tile.
+constexpr Vec2 NOWHERE{0, -4.9f};
+
+/// Rows ranked from 1, of which `own` is the player's unless it is 0.
+std::shared_ptr<LevelScoreDataList> Highscores(int rows, int own)
+{
+    auto scores = std::make_shared<LevelScoreDataList>();
+    for (int rank = rows; rank > 0; --rank) {
+        scores->list.emplace_back().rank = rank;
+        scores->list.back().mine = rank == own;
+    }
+    return scores;
+}
+
+TEST(Win, PaysForTheMovesLeftPlaysItsShowAndStoresTheRecord)
+{
+    LevelGame game{LevelGame::AtLevel(11)
+                       .With(PlayerKeys::CURRENT_LEVEL_ATTEMPTS_KEY, 2)
+                       .With(PlayerKeys::CURRENT_LEVEL_USED_MOVES_KEY, 63)};
+    game.DraftLevel({"rrgg", "bbgg"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 2}}});
+    game.StartLevel();
+    game.TapTile(1, 1);
+    game.Until([] { return GameManager::Instance->GameFinished(); });
+    const int score = GameManager::Instance->Score() + 26 * 1350;
+
+    game.UntilDialog<LogoDialog>();
+    game.UntilDialog<VictoryAnimationDialog>(60);
+    EXPECT_EQ(game.Text("Moves"), "0");
+    game.UntilDialog<LevelCompletedDialog>();
+    EXPECT_EQ(game.TimesPlayed("GAME_FIREWORK"), 3);
+    EXPECT_EQ(game.Text("Score"), fmt::format("SCORE: {}", score));
+    game.Tap("Continue");
+    game.UntilMenu();
+
+    const auto records = FileUtils::GetLevelCompletionList().list;
+    ASSERT_EQ(records.size(), 1);
+    const auto& record = records.front();
+    EXPECT_EQ(std::tuple(record.levelNumber, record.score, record.stars, record.attempts, record.averageMoves),
+              std::tuple(11, score, 3, 3, 21));
+    EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 0);
+    EXPECT_FALSE(PlayerData::Instance->IsGameInProgress());
+}
+
+TEST(Win, ALastMoveThatMakesAComboIsCelebratedOnce)
+{
+    LevelGame game{LevelGame::AtLevel(11)};
+    game.DraftLevel({"rrrrrrrrr", "rrrrrrrrr", "bbggbbggb"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 18}}});
+    game.StartLevel();
+    GameManager::Instance->SetAvailableMoves(1);
+    game.TapTile(1, 1);
+    game.UntilDialog<LevelCompletedDialog>(60);
+    game.Advance(15);
+    EXPECT_EQ(game.TimesPlayed("GAME_LOGO_WIN"), 1);
+    EXPECT_EQ(DialogManager::Instance->QueueLength(), 0);
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 12);
+}
+
+/// The moves that are left, and whether the player goes on tapping after the first tap.
+class WinSkipped : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(WinSkipped, AtAnyMomentEndsInOneDialogWithTheFullBonus)
+{
+    const auto [movesLeft, keepsTapping] = GetParam();
+    for (double moment = 0.1; moment < 16; moment += 0.45) {
+        SCOPED_TRACE(moment);
+        LevelGame game{LevelGame::AtLevel(11)};
+        game.DraftLevel({"rrgg-", "bbggr"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 1}}});
+        game.StartLevel();
+        GameManager::Instance->SetAvailableMoves(movesLeft);
+        game.CollectObjectives();
+        game.Advance(moment);
+        for (int taps = keepsTapping ? 100 : 1; taps > 0; --taps) {
+            game.TapAt(NOWHERE);
+        }
+        game.UntilDialog<LevelCompletedDialog>();
+        game.Advance(12);
+
+        EXPECT_TRUE(game.CanTap("LevelCompletedDialog/Continue"));
+        EXPECT_EQ(DialogManager::Instance->QueueLength(), 0);
+        EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 1);
+        EXPECT_EQ(LevelManager::Instance->levelEndedData->achievedScore, 800 + 200 + movesLeft * 1350);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WinSkipped, testing::Combine(testing::Values(0, 4), testing::Bool()));
+
+TEST(Win, ATapOnTheLogoGoesStraightToTheResult)
+{
+    LevelGame game{LevelGame::AtLevel(3)};
+    game.StartLevel();
+    game.CollectObjectives();
+    game.UntilShown("TapToSkip");
+    game.Advance(0.2);
+    game.TapAt(NOWHERE);
+    EXPECT_TRUE(game.Dialog<LevelCompletedDialog>());
+}
+
+TEST(CompletedDialog, CanBeContinuedWhateverTheHighScoresAre)
+{
+    struct Case {
+        int rows;
+        int own;
+        bool arriveLate;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 0, false, false},
+                          {5, 0, false, false},
+                          {1, 1, false, true},
+                          {500, 400, false, true},
+                          {5, 2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.own << " of " << c.rows);
+        LevelGame game{LevelGame::AtLevel(11).With(PlayerKeys::PREVIOUS_HIGHSCORES_RANK, 403)};
+        game.StartLevel();
+        GameManager::Instance->SetAvailableMoves(0);
+        game.CollectObjectives();
+        if (c.arriveLate) {
+            game.Until([&game] { return game.Dialog<LevelCompletedDialog>() != nullptr; });
+        }
+        GameManager::Instance->levelHighscores = Highscores(c.rows, c.own);
+        game.WinLevel();
+
+        EXPECT_EQ(game.IsShown("Highscores"), c.shown);
+        EXPECT_EQ(PlayerData::Instance->PreviousHighscoresRank(), c.shown ? c.own : 403);
+        if (c.shown) {
+            EXPECT_EQ(game.Text("RankChange"), fmt::format("+{}", 403 - c.own));
+            EXPECT_NEAR(game.Find("RankChange").GetInParents<LevelHighscoreEntry>()->GetNode().Position().x, 0, 0.01);
+        }
+    }
+}
+
+TEST(CompletedDialog, CreditsStarsToThePiggyBankUntilItIsFullEvenWhenSkipped)
+{
+    for (const auto& [before, after] : {std::pair{10, 13}, {29, 30}}) {
+        LevelGame game{LevelGame::AtLevel(33).With(PlayerKeys::PIGGYBANK_STARS, before)};
+        game.StartLevel();
+        game.CollectObjectives();
+        game.UntilDialog<LevelCompletedDialog>(60);
+        EXPECT_FALSE(game.IsShown("Continue"));
+        game.TapAt(NOWHERE);
+        game.Advance(0.6);
+        EXPECT_TRUE(game.CanTap("Continue"));
+        EXPECT_EQ(PlayerData::Instance->PiggyBankStars(), after);
+        EXPECT_EQ(*LevelCompletedDialog::piggyBankJustCompleted, after == 30);
+    }
+}
+
+TEST(CompletedDialog, ShowsOtherPlayersAndFriendlyFunPointsOnline)
+{
+    TestServer server;
+    TestPlayer rival{server, 33};
+    rival.SetNickname("Rival");
+    rival.Win(33, 3);
+    LevelGame game{LevelGame::AtLevel(33), ConnectedTo(server)};
+    UntilConnected(game);
+    game.DismissDialogs();
+    game.StartLevel();
+    PlayerData::Instance->SetFriendlyFunRunning(true);
+    PlayerData::Instance->SetFriendlyFunFinished(false);
+    GameManager::Instance->SetAvailableMoves(0);
+    game.CollectObjectives();
+    game.UntilDialog<LevelCompletedDialog>(60);
+    game.Advance(2.6);
+    EXPECT_TRUE(game.Shows("Rival"));
+    EXPECT_EQ(game.Text("FriendlyFun/Points"), "160");
+
+    game.WinLevelAndLeave();
+    EXPECT_EQ(PlayerData::Instance->PiggyBankStars(), 3);
+    game.Until([] { return FileUtils::GetLevelCompletionList().list.empty(); });
+}
+
+} // namespace
