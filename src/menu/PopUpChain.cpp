@@ -29,6 +29,8 @@
 #include "online/backend/API.h"
 #include "player/PlayerData.h"
 #include "player/rewards/RewardManager.h"
+#include "social/profile/ChooseNicknameDialog.h"
+#include "social/teams/TeamChestDialog.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ void CheckUserNicknameDialog()
 {
     if (Backend::API::HasInternetConnectionAndServerOnline() && Level() % LEVELS_BETWEEN_NICKNAME_REQUESTS == 0 &&
         !Player().IsNicknameAlreadySet()) {
-        // TODO(menu) DialogManager::Show<ChooseNicknameDialog>().HideSettingsAfter();
+        DialogManager::Show<ChooseNicknameDialog>().HideSettingsAfter();
     }
 }
 
@@ -173,7 +175,7 @@ void CheckFriendlyFunDialog()
 void CheckTeamChestDialog()
 {
     if (Player().IsInTeam() && Take(Player().isTeamChestJustFinished, Player().isTeamChestJustStarted)) {
-        // TODO(menu) DialogManager::Show<TeamChestDialog>();
+        DialogManager::Show<TeamChestDialog>();
     }
 }
 

@@ -37,6 +37,17 @@ public:
         Reload(static_cast<int>(items.size()));
     }
 
+    /// Returns the item's row, if it is on screen. The other rows are left alone, so its kind and height must stay.
+    View* Replace(int index, Item item)
+    {
+        items.at(index) = std::move(item);
+        Node* row = RowAt(index);
+        if (row) {
+            BindRow(*row, index);
+        }
+        return row ? row->Get<View>() : nullptr;
+    }
+
 private:
     static constexpr bool HAS_KINDS = requires(const Item& item) { View::KindOf(item); };
 

@@ -38,32 +38,60 @@ struct TextField::State {
     Ref<Text> placeholder;
     double lastEdit = 0;
     bool selecting = false;
+    std::string text;
+    std::u32string pictures;
+    /// Where each character starts among the letters, in which a picture is a whole tag, and where the last ends.
+    std::vector<int> starts{0};
+
+    Rect CaretAt(int index) const { return letters->CaretAt(starts.at(index)); }
+
+    int IndexAt(Vec2 local) const
+    {
+        const auto start = std::ranges::lower_bound(starts, letters->IndexAt(local));
+        return std::min(static_cast<int>(start - starts.begin()), buffer.Length());
+    }
+
+    void ShowLetters()
+    {
+        std::u32string shown;
+        starts = {0};
+        for (const char32_t character : buffer.Characters()) {
+            if (const std::size_t picture = pictures.find(character); picture != pictures.npos) {
+                shown += utf8::Decode("<sprite=" + std::to_string(picture) + ">");
+            } else {
+                shown += character;
+            }
+            starts.push_back(static_cast<int>(shown.size()));
+        }
+        text = utf8::Encode(buffer.Characters());
+        letters->SetText(utf8::Encode(shown));
+    }
 
     Text& AddText(Node& parent, std::string content) const
     {
         Node& node = parent.AddChild();
         node.Stretch();
-        auto& text = node.Add<Text>(std::move(content), options.style);
-        text.align = TextAlign::Left;
-        text.verticalAlign = options.multiline ? TextVerticalAlign::Top : TextVerticalAlign::Middle;
-        text.wraps = options.multiline;
-        return text;
+        auto& label = node.Add<Text>(std::move(content), options.style);
+        label.align = TextAlign::Left;
+        label.verticalAlign = options.multiline ? TextVerticalAlign::Top : TextVerticalAlign::Middle;
+        label.wraps = options.multiline;
+        return label;
     }
 
     int IndexUnderPointer() const
     {
-        return letters->IndexAt(letters->GetNode().ToLocal(Input::PointerWorldPosition()));
+        return IndexAt(letters->GetNode().ToLocal(Input::PointerWorldPosition()));
     }
 
     int IndexOnOtherLine(float linesUp) const
     {
         const float lineHeight = options.style.size * options.style.lineHeight;
-        return letters->IndexAt(letters->CaretAt(buffer.Caret()).Centre() + Vec2(0, linesUp * lineHeight));
+        return IndexAt(CaretAt(buffer.Caret()).Centre() + Vec2(0, linesUp * lineHeight));
     }
 
     void Receive(const platform::Event& event)
     {
-        const std::string before = letters->GetText();
+        const std::string before = text;
         if (event.type == platform::EventType::Text) {
             buffer.Insert(event.text);
         } else if (event.key == Key::Escape || (event.key == Key::Enter && !options.multiline)) {
@@ -74,7 +102,7 @@ struct TextField::State {
             Edit(event);
         }
         Show();
-        if (letters->GetText() != before) {
+        if (text != before) {
             field.onChanged.Raise();
         }
     }
@@ -115,10 +143,10 @@ struct TextField::State {
     void Show()
     {
         lastEdit = Time::Now();
-        letters->SetText(utf8::Encode(buffer.Characters()));
-        placeholder->SetActive(buffer.Length() == 0);
+        ShowLetters();
+        placeholder->SetActive(buffer.Length() == 0 && !field.IsFocused());
         caret->SetActive(field.IsFocused());
-        const Rect box = letters->CaretAt(field.IsFocused() ? buffer.Caret() : 0);
+        const Rect box = CaretAt(field.IsFocused() ? buffer.Caret() : 0);
         SetRect(*caret, {box.min, box.max + Vec2(CARET_WIDTH, 0)});
         Reveal(box);
         ShowSelection();
@@ -132,7 +160,7 @@ struct TextField::State {
             shift.y = std::max(std::min(std::max(shift.y, view.min.y - box.min.y), view.max.y - box.max.y), 0.0f);
         } else {
             const float room = view.max.x - CARET_WIDTH;
-            const float showsEnd = std::min(room - letters->CaretAt(buffer.Length()).min.x, 0.0f);
+            const float showsEnd = std::min(room - CaretAt(buffer.Length()).min.x, 0.0f);
             shift.x = std::max(std::min(std::max(shift.x, view.min.x - box.min.x), room - box.min.x), showsEnd);
         }
         page->SetAnchoredPosition(field.IsFocused() ? Vec2(std::min(shift.x, 0.0f), shift.y) : Vec2());
@@ -142,9 +170,9 @@ struct TextField::State {
     {
         highlights->DestroyChildren();
         for (int index = buffer.SelectionStart(); field.IsFocused() && index < buffer.SelectionEnd(); ++index) {
-            Rect line = letters->CaretAt(index);
-            while (index < buffer.SelectionEnd() && letters->CaretAt(index + 1).min.y == line.min.y) {
-                line.max.x = letters->CaretAt(++index).max.x;
+            Rect line = CaretAt(index);
+            while (index < buffer.SelectionEnd() && CaretAt(index + 1).min.y == line.min.y) {
+                line.max.x = CaretAt(++index).max.x;
             }
             Node& highlight = highlights->AddChild();
             highlight.Add<Image>(Image::Solid()).color = options.selectionColor;
@@ -181,7 +209,7 @@ void TextField::Build()
 
 const std::string& TextField::GetText() const
 {
-    return state->letters->GetText();
+    return state->text;
 }
 
 void TextField::SetText(std::string_view value)
@@ -204,6 +232,12 @@ void TextField::SetLimit(int characters)
 void TextField::SetCompanions(Node& node)
 {
     state->options.companions = node;
+}
+
+void TextField::SetPictures(std::u32string_view characters)
+{
+    state->pictures = characters;
+    state->letters->markup = Markup::Emoji;
 }
 
 void TextField::Focus()

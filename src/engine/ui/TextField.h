@@ -30,6 +30,8 @@ public:
     void Insert(std::string_view typed);
     void SetLimit(int characters);
     void SetCompanions(Node& node);
+    /// Shows the character at index N as the picture "emoji/N", and likewise a tag for it that is typed out.
+    void SetPictures(std::u32string_view characters);
 
     void Focus();
     void Blur();

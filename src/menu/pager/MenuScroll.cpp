@@ -1,5 +1,6 @@
 #include "menu/pager/MenuScroll.h"
 
+#include "engine/ui/TextField.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/input/Controls.h"
 #include "core/screen/TransformUtils.h"
@@ -117,6 +118,11 @@ void MenuScroll::Glide()
 
 void MenuScroll::Grab()
 {
+    // A drag in a text field selects its text.
+    const Node* touched = CatcherAt(Controls::Instance->TouchWorldPosition());
+    if (touched && touched->GetInParents<TextField>()) {
+        return;
+    }
     dragging = true;
     touchStartX = Controls::Instance->TouchWorldPosition().x;
     stripStartX = GetNode().Position().x;

@@ -13,6 +13,8 @@
 #include "platform/Host.h"
 #include "player/PlayerData.h"
 #include "player/notifications/Notifications.h"
+#include "social/profile/ChooseCountryDialog.h"
+#include "social/profile/ChooseNicknameDialog.h"
 
 #include <fmt/core.h>
 
@@ -74,8 +76,7 @@ ui::Element MenuSettingsDialog::Buttons()
 {
     const char* login = Backend::FacebookAPI::IsLoggedIn() ? "Logout" : "Connect";
     const ui::Element buttons = ui::Column({
-        // TODO(menu) Open<ChooseNicknameDialog>, Open<ChooseCountryDialog>
-        Pair(Option("icons/edit", "Nickname", Tone::Purple), Option("icons/globe", "Country", Tone::Purple)),
+        Pair(Option("icons/edit", "Nickname", Tone::Purple).OnClick(this, &MenuSettingsDialog::Open<ChooseNicknameDialog>), Option("icons/globe", "Country", Tone::Purple).OnClick(this, &MenuSettingsDialog::Open<ChooseCountryDialog>)),
         Pair(Option("icons/friends", login, Tone::Blue).OnClick(this, &MenuSettingsDialog::FacebookClicked),
              Opening(Option("icons/smile", "Like Us", Tone::Blue), platform::Current().settings.links.socialPage)),
         Option("icons/question", "Support", Tone::Orange).OnClick(this, &MenuSettingsDialog::Open<MorvexSocialDialog>),

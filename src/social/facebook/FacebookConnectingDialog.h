@@ -1,18 +1,14 @@
 #pragma once
 
 #include "core/dialogs/BaseDialog.h"
-#include "online/facebook/FacebookAPI.h"
 
-// TODO: a stand-in until this is built.
+/// Starts the login on the social network, and stays until that has had any outcome.
 class FacebookConnectingDialog : public BaseDialog {
 public:
     FacebookConnectingDialog() : BaseDialog({.animation = DialogAnimationType::FADE, .inTime = 0.2, .outTime = 0.2}) {}
 
 private:
-    ui::Element Layout() override { return kit::Spinner(); }
-    void OnShow() override
-    {
-        Backend::FacebookAPI::OnFacebookLoginStateChanged.Subscribe(this, [this](auto...) { Hide(); });
-        Timeline().At(0.7, Backend::FacebookAPI::LoginToFacebookWebsite);
-    }
+    ui::Element Layout() override;
+    void OnAwake() override;
+    void InAnimationEnded() override;
 };

@@ -1,0 +1,136 @@
+#include "social/chat/TeamChat.h"
+
+#include "core/SortingOrder.h"
+#include "core/audio/AudioManager.h"
+#include "core/kit/LineEntry.h"
+#include "core/util/Log.h"
+#include "core/util/PlatformUtils.h"
+#include "menu/pager/MenuModule.h"
+#include "online/backend/API.h"
+#include "online/packets/LanguageUtils.h"
+#include "player/PlayerData.h"
+#include "social/common/SocialParts.h"
+#include "social/common/Toast.h"
+
+namespace {
+
+namespace LanguageUtils = Backend::LanguageUtils;
+
+constexpr float MESSAGE_HEIGHT = 80;
+constexpr int KEYBOARD_LIMIT = 80;
+
+} // namespace
+
+void TeamChat::LoadMessages(bool force)
+{
+    if (BeginLoad(force)) {
+        Backend::API::GetChatMessages(WhileAlive(this, [this](const auto& reply) { OnMessagesReceived(reply); }));
+    }
+}
+
+void TeamChat::SendMessage(const std::string& typed)
+{
+    const std::string text = LanguageUtils::ConvertEmojis(typed);
+    if (const auto complaint = LanguageUtils::ValidateChatMessage(text)) {
+        Toast::Show(*complaint, MESSAGE_HEIGHT);
+        return;
+    }
+    Logs::Debug("Sending chat message: {}", text);
+    const Wire::ChatMessage message{.message = text, .emojiOnly = LanguageUtils::IsEmojiOnly(text)};
+    const auto onReply = [this, message](const Wire::DataPacket& reply) {
+        ToggleSending(false);
+        if (reply.Succeeded()) {
+            AppendMessage(message);
+        } else {
+            Toast::Show(Toast::TRY_AGAIN_LATER, MESSAGE_HEIGHT);
+        }
+    };
+    const auto onError = [this](Backend::StatusCode code) {
+        ToggleSending(false);
+        Logs::Debug("Message error: {}", code.value);
+        const bool refused = code == Backend::StatusCode::HTTP_ERROR;
+        Toast::Show(refused ? "You send too many messages. Please wait." : Toast::TRY_AGAIN_LATER, MESSAGE_HEIGHT);
+    };
+    ToggleSending(true);
+    Backend::API::SendChatMessage(message, WhileAlive(this, onReply), WhileAlive(this, onError));
+}
+
+void TeamChat::ScrollToBottom()
+{
+    list->ScrollToEnd();
+}
+
+void TeamChat::SetLoading(bool loading)
+{
+    LeaderboardsContents::SetLoading(loading);
+    sendMessageButton->SetActive(!loading);
+}
+
+void TeamChat::Build()
+{
+    // The keyboard covers the menu's tabs and the button, so the newest message stays in view above it.
+    auto& box = *GetNode().Get<ui::LayoutBox>();
+    box.padding.bottom = kit::LineEntry::HEIGHT - MenuModule::TAB_BAR_HEIGHT;
+    MountList(List::Element(12).Bind(list));
+    list->padding.bottom = 12;
+    ui::Mount(GetNode(), WriteButton().Dock(ui::Anchor::Bottom, {0, SocialParts::PAGE_FOOT + 10}));
+    ui::Mount(GetNode(), kit::LineEntry::Element(KEYBOARD_LIMIT, LanguageUtils::EMOJI)
+                             .Dock(ui::Anchor::Bottom, {0, -MenuModule::TAB_BAR_HEIGHT})
+                             .SortingOrder(SortingOrder::MENU + 1)
+                             .Bind(keyboard));
+    keyboard->onDone.Subscribe(this, &TeamChat::SendMessage);
+}
+
+ui::Element TeamChat::WriteButton()
+{
+    const ui::Element label = ui::Row({kit::Icon("icons/chat", 72), kit::ButtonLabel("Write", Tone::Green, 64)});
+    return kit::ButtonOf({ui::Stack({
+                             label.Gap(18).Bind(chatMessageSendText),
+                             kit::Spinner(84).Hidden().Bind(chatMessageSendLoading),
+                         })})
+        .Name("Write")
+        .Size(520, 150)
+        .OnClick(this, &TeamChat::OpenKeyboardClicked)
+        .Bind(sendMessageButton);
+}
+
+void TeamChat::OpenKeyboardClicked()
+{
+    if (PlatformUtils::isWindows()) {
+        SendMessage("test message");
+    } else {
+        keyboard->Open();
+    }
+}
+
+void TeamChat::OnMessagesReceived(const Wire::ChatMessageList& reply)
+{
+    PlayerData& player = *PlayerData::Instance;
+    if (!reply.Succeeded() || !player.IsInTeam()) {
+        return;
+    }
+    if (!reply.list.empty()) {
+        const std::string& newestID = reply.list.back().messageID.Str();
+        onLoaded.Raise(newestID != player.LastTeamMessageId());
+        player.SetLastTeamMessageId(newestID);
+    }
+    Fill(reply.list);
+    ScrollToBottom();
+}
+
+void TeamChat::AppendMessage(Wire::ChatMessage message)
+{
+    message.mine = true;
+    message.nickname = LanguageUtils::ME_STRING;
+    message.timeText = LanguageUtils::NOW_STRING;
+    HideNoResults();
+    list->Append(std::move(message));
+    list->ScrollTo(list->MaxOffset(), 0.5);
+    AudioManager::Instance->Play(FxType::UI_POP_2);
+}
+
+void TeamChat::ToggleSending(bool sending)
+{
+    chatMessageSendLoading->SetActive(sending);
+    chatMessageSendText->SetActive(!sending);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "online/packets/SocialPackets.h"
+#include "online/packets/TeamPackets.h"
+
+namespace Wire = Backend::DataStructures;

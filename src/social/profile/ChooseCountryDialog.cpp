@@ -1,0 +1,71 @@
+#include "social/profile/ChooseCountryDialog.h"
+
+#include "core/assets/GlobalAssets.h"
+#include "online/packets/Countries.h"
+#include "player/PlayerData.h"
+#include "social/common/SocialParts.h"
+#include "social/common/Wire.h"
+
+namespace {
+
+void Adopt(const Wire::ChangeCountryResponse& reply)
+{
+    PlayerData::Instance->ChangeCountry(reply.country.Str());
+}
+
+} // namespace
+
+void ChooseCountryUIEntry::Fill(const std::string& country)
+{
+    card->SetName(country);
+    countryName->SetText(country);
+    countryFlag->sprite = GlobalAssets::LoadCountryFlag(country);
+    currentMark->SetActive(country == PlayerData::Instance->GetCachedCountry());
+}
+
+void ChooseCountryUIEntry::Build()
+{
+    const ui::Element row = kit::ListRow({
+        SocialParts::Flag(countryFlag),
+        SocialParts::NameLabel(countryName),
+        kit::Icon("icons/tick", 64).Hidden().Bind(currentMark),
+    });
+    ui::Mount(GetNode(), kit::Pressable(row).Fill().OnClick(this, &ChooseCountryUIEntry::OnClick).Bind(card));
+}
+
+void ChooseCountryUIEntry::OnClick()
+{
+    GetNode().GetInParents<ChooseCountryDialog>()->SelectButtonClicked(countryName->GetText());
+}
+
+void ChooseCountryDialog::SelectButtonClicked(const std::string& countryName)
+{
+    if (CheckOnline()) {
+        ToggleLoading(true);
+        Backend::API::SendChangeCountry({.country = countryName}, OnReply(Adopt), OnError());
+    }
+}
+
+ui::Element ChooseCountryDialog::Layout()
+{
+    const ui::Element countries = kit::Inset({
+        List::Element(6, {12, 6, 12, 6}).Name("Countries").Bind(chooseCountryScrollView),
+        SocialParts::BusyCover().Bind(loading),
+    });
+    return kit::Window("Country",
+                       {
+                           kit::Paragraph("Which flag do you play for?"),
+                           countries.Padding(4, 8).Height(SocialParts::DialogListHeight(640)),
+                       })
+        .Add(CloseButton().Bind(hideButton));
+}
+
+void ChooseCountryDialog::InAnimationEnded()
+{
+    BaseDialog::InAnimationEnded();
+    std::vector<std::string> names;
+    for (const Backend::Country& country : Backend::AVAILABLE_COUNTRIES) {
+        names.emplace_back(country.name);
+    }
+    chooseCountryScrollView->SetItems(std::move(names));
+}

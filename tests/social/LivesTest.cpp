@@ -1,0 +1,89 @@
+#include "SocialGame.h"
+#include "menu/MenuManager.h"
+#include "social/lives/MenuModule_Lives.h"
+
+#include <fmt/format.h>
+
+using namespace Backend::ServerInfo;
+
+TEST_F(InTeamWithBob, ALifeIsAskedForGivenAndCollected)
+{
+    game.Tap("AskLives");
+    game.Advance(0.2);
+    EXPECT_EQ(game.Text("AskLives"), "Lives: 0/5");
+    ASSERT_TRUE(bob.Post(API_TEAM_SEND_HELP, {.userID = OwnAccount(server).userId}).Succeeded());
+
+    ComeBack(game);
+    game.Until([] { return PlayerData::Instance->GetHelpRewardsCount() == 1; });
+    GoTo(game, "TeamTab");
+    EXPECT_EQ(game.Text("TeamPage/Robin/Lives"), "1/5");
+    EXPECT_FALSE(game.IsShown("TeamPage/Robin/Give"));
+
+    GoTo(game, "LivesTab");
+    EXPECT_EQ(game.Text("Sender"), "Bob");
+    game.Tap("Claim");
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
+    EXPECT_TRUE(game.IsShown("NoLives"));
+}
+
+TEST_F(InTeamWithBob, GivingHimALifeEarnsACoinWhenItLands)
+{
+    ASSERT_TRUE(bob.Get(API_TEAM_REQUEST_HELP).Succeeded());
+    ComeBack(game);
+    GoTo(game, "TeamTab");
+    EXPECT_TRUE(game.IsShown("MyTeam/Attention"));
+    game.Tap("Bob/Give");
+    game.Advance(1);
+    EXPECT_EQ(game.Text("Bob/Lives"), "1/5");
+    EXPECT_FALSE(game.IsShown("Bob/Give"));
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 250);
+    game.Advance(1.5);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 251);
+    EXPECT_EQ(bob.Get(API_TEAM_CLAIMLIVES).rewards.size(), 1u);
+}
+
+TEST_F(Canned, TheReplyToAGiftFindsItsMemberAfterTheListHasScrolled)
+{
+    Wire::BackendUserList members;
+    for (int i = 0; i < 40; ++i) {
+        members.users.push_back(
+            {.userID = std::to_string(i), .nickname = fmt::format("Member {}", i), .requestingHelp = true});
+    }
+    backend.Answer(API_TEAMS_MYTEAM_MEMBERS, members);
+    backend.Answer(API_TEAM_SEND_HELP, {.receivedHelps = 1});
+    JoinTeam();
+    backend.Hold(true);
+    game.Tap("Member 0/Give");
+    game.Wheel({}, -100);
+    game.Advance(0.5);
+    backend.Hold(false);
+    game.Advance(0.2);
+    EXPECT_EQ(game.FindAll("TeamPage/Give").size(), game.FindAll("TeamPage/Picture").size());
+
+    game.Wheel({}, 100);
+    game.Advance(0.5);
+    EXPECT_FALSE(game.IsShown("Member 0/Give"));
+    EXPECT_TRUE(game.IsShown("Member 1/Give"));
+}
+
+TEST(ExtraLives, AreCollectedUntilLivesAreFullAndTheBadgeCountsTheRest)
+{
+    Game game(TeamPlayer().WithLives(4));
+    PlayerData::Instance->AddHelpRewards({.rewards = {{.helpID = "a"}, {.helpID = "b"}, {.helpID = "c"}}});
+    MenuManager::Instance->menuModule_Lives->LoadEntries();
+    GoTo(game, "LivesTab");
+    EXPECT_EQ(MenuManager::Instance->extraLivesCount->GetText(), "3");
+
+    game.Tap("Claim");
+    EXPECT_EQ(MenuManager::Instance->extraLivesCount->GetText(), "2");
+    EXPECT_EQ(game.Text("LifeCount"), "4");
+    game.Advance(1.1);
+    EXPECT_EQ(game.Text("LifeCount"), "5");
+
+    game.Tap("Claim");
+    game.Advance(0.6);
+    EXPECT_TRUE(game.Shows("Your lives are full!"));
+    EXPECT_EQ(game.FindAll("Claim").size(), 2u);
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewards().rewards.front().helpID.Str(), "b");
+}

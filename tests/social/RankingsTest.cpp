@@ -1,0 +1,143 @@
+#include "SocialGame.h"
+#include "core/assets/GlobalAssets.h"
+#include "menu/settings/MenuSettingsDialog.h"
+#include "online/facebook/FacebookAPI.h"
+#include "social/profile/ChooseCountryDialog.h"
+#include "social/profile/ChooseNicknameDialog.h"
+
+using namespace Backend::ServerInfo;
+
+TEST(Rankings, ShowANewNicknameAndCountryAndOpenThePlayersCard)
+{
+    TestServer server;
+    const TestPlayer best(server, 90);
+    OnlineGame game(server, TeamPlayer());
+    game.Tap("Settings");
+    game.Tap("Nickname");
+    Enter(game, "NicknameField", " Jo ");
+    game.Tap("Continue");
+    game.Advance(0.3);
+    EXPECT_TRUE(game.Shows("Nickname should contain 3-20 characters."));
+    Enter(game, "NicknameField", " Joë ");
+    game.Tap("Continue");
+    game.Tap("MenuSettingsDialog/Country");
+    game.Tap("Countries/Austria");
+    game.UntilDialog<MenuSettingsDialog>();
+
+    GoTo(game, "RankingsTab");
+    EXPECT_EQ(game.Text("Joë/Position"), "2");
+    EXPECT_EQ(game.Text("RankingsPage/Country"), "Austria");
+    game.Tap("RankingsPage/Country");
+    EXPECT_EQ(game.Text("Joë/Position"), "1");
+    game.Tap("Joë");
+    game.UntilShown("WorldRank");
+    EXPECT_EQ(game.Text("WorldRank"), "2");
+    EXPECT_EQ(game.Text("PlayerInfoDialog/Country"), "Austria");
+    EXPECT_FALSE(game.IsShown("TeamInfo"));
+}
+
+TEST(Rankings, ListFriendsWithTheirPicturesAfterTheLogin)
+{
+    TestServer server;
+    TestPlayer ada(server, 90);
+    ada.LogInSocially("Ada");
+    OnlineGame game(server, TeamPlayer());
+    GoTo(game, "RankingsTab");
+    game.Tap("RankingsPage/Friends");
+    EXPECT_EQ(game.Text("Placeholder/Level"), "20");
+    game.Tap("FacebookLogin");
+    EnterTestAccount(game, "Sam");
+    game.UntilShown("Ada/Picture");
+    game.Advance(0.2);
+
+    const Sprite picture = Backend::FacebookAPI::GetProfilePictureCached(ada.userId);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(game.Find("Ada/Picture").GetInChildren<Image>()->sprite, picture);
+    EXPECT_FALSE(game.IsShown("FacebookLogin"));
+    game.DismissDialogs();
+    game.Tap("Ada");
+    game.UntilShown("PlayerInfoDialog/WorldRank");
+}
+
+TEST(Rankings, AreAskedForAtMostOnceAMinuteAndAnEmptyOneStopsTheSpinner)
+{
+    TestServer server;
+    OnlineGame game(server, TeamPlayer());
+    GoTo(game, "RankingsTab");
+    const int before = server.CountRequests("teamstop100");
+    game.Tap("RankingsPage/Teams");
+    game.Advance(1);
+    EXPECT_EQ(server.CountRequests("teamstop100"), before);
+    EXPECT_FALSE(game.IsShown("RankingsPage/Spinner"));
+    EXPECT_TRUE(game.IsShown("RankingsPage/NoResults"));
+
+    TestPlayer(server, 30).CreateTeam();
+    game.Advance(60);
+    game.DismissDialogs();
+    game.Tap("RankingsPage/Teams");
+    game.UntilShown("RankingsPage/The Tumblers");
+    EXPECT_EQ(server.CountRequests("teamstop100"), before + 1);
+}
+
+TEST_F(InTeamWithBob, ThePagesStayUsableOfflineAndRecover)
+{
+    server.Stop();
+    game.Restart();
+    game.UntilMenu();
+    GoTo(game, "RankingsTab");
+    EXPECT_TRUE(game.IsShown("RankingsPage/Spinner"));
+    GoTo(game, "TeamTab");
+    EXPECT_EQ(game.Text("MyTeamCard/TeamName"), "The Tumblers");
+    game.Tap("Chat");
+    game.Tap("Search");
+    game.Tap("Find");
+    game.Advance(0.3);
+    EXPECT_TRUE(game.Shows("There is no internet connection. Please try again"));
+    game.Tap("MyTeam");
+
+    server.Start();
+    game.UntilShown("TeamPage/Bob");
+    EXPECT_TRUE(game.IsShown("AskLives"));
+    GoTo(game, "RankingsTab");
+    EXPECT_TRUE(game.IsShown("RankingsPage/Bob"));
+}
+
+TEST_F(Canned, ANicknameAndACountryThatAreAcceptedLateStillApply)
+{
+    backend.Answer(API_CHANGE_NICKNAME, {.ok = true, .nickname = "Joe"});
+    backend.Answer(API_CHANGE_COUNTRY, {.ok = true, .country = "Austria"});
+    backend.Hold(true);
+    game.Open<ChooseNicknameDialog>().HideSettingsAfter();
+    Enter(game, "NicknameField", "Joe");
+    game.Tap("Continue");
+    game.PressKey(platform::Key::Escape);
+    game.UntilNoDialog();
+    game.Open<ChooseCountryDialog>();
+    game.Tap("Countries/Austria");
+    game.PressKey(platform::Key::Escape);
+    game.UntilDialog<MenuSettingsDialog>();
+
+    backend.Hold(false);
+    game.Frames(3);
+    EXPECT_EQ(PlayerData::Instance->GetCachedNickname(), "Joe");
+    EXPECT_EQ(PlayerData::Instance->GetCachedCountry(), "Austria");
+}
+
+TEST_F(Canned, ARecycledRowNeverShowsAStrangersPicture)
+{
+    Wire::BackendUserList members;
+    members.users.resize(40, {.userID = "plain"});
+    members.users.front() = {.userID = "pictured", .nickname = "Ada", .hasProfilePicture = true};
+    backend.Answer(API_TEAMS_MYTEAM_MEMBERS, members);
+    JoinTeam();
+    game.Wheel({}, -100);
+    game.Advance(0.5);
+    Backend::FacebookAPI::CacheProfilePicture("pictured", "icons/star");
+    game.Frames(2);
+    for (const Node* picture : game.FindAll("TeamPage/Picture")) {
+        EXPECT_EQ(picture->GetInChildren<Image>()->sprite.Name(), GlobalAssets::defaultFBProfilePicture);
+    }
+    game.Wheel({}, 100);
+    game.Advance(0.5);
+    EXPECT_EQ(game.Find("Ada/Picture").GetInChildren<Image>()->sprite.Name(), "icons/star");
+}

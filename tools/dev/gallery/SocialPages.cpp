@@ -1,0 +1,244 @@
+#include "gallery/Gallery.h"
+#include "online/packets/Countries.h"
+#include "player/PlayerData.h"
+#include "social/facebook/FacebookConnectingDialog.h"
+#include "social/profile/ChooseCountryDialog.h"
+#include "social/profile/ChooseNicknameDialog.h"
+#include "social/profile/PlayerInfoDialog.h"
+#include "social/teams/TeamChestDialog.h"
+#include "social/teams/TeamMembership.h"
+#include "support/CannedBackend.h"
+#include "support/Online.h"
+#include "menu/MenuManager.h"
+#include "social/lives/MenuModule_Lives.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace Backend::ServerInfo;
+using Wire::ChatMessageType;
+
+constexpr const char* LONGEST_NAME = "WWWWWWWWWWWWWWWWWWWW";
+constexpr std::array NAMES{"Marisol", LONGEST_NAME, "Björn", "Robin",  "Kenji",  "Анна", "Old Tom",
+                           "Priya",   "Lucía",      "Noah",  "Amélie", "Tunde",  "Zoë",  "Mateo"};
+constexpr std::array TEAM_NAMES{"The Tumblers", LONGEST_NAME,  "Block Party", "Rocket Club", "Early Birds", "Crushers",
+                                "Team Teacup",  "Night Owls", "Barrel Roll", "Los Gatos",   "Star Makers", "Easy Does It"};
+constexpr int OWN_INDEX = 3;
+
+std::vector<Wire::BackendUser> Players()
+{
+    std::vector<Wire::BackendUser> users;
+    for (int i = 0; i < static_cast<int>(NAMES.size()); ++i) {
+        users.push_back({.userID = i == OWN_INDEX ? CannedBackend::OWN_USER_ID : fmt::format("{:036}", i),
+                         .nickname = NAMES[i],
+                         .currentLevel = 601 - 41 * i,
+                         .country = Backend::AVAILABLE_COUNTRIES[i == 1 ? 81 : (i * 23 + 7) % 112].name,
+                         .position = i + 1,
+                         .heavenTrialStarsTotal = std::max(1240 - 600 * i, 0),
+                         .teamID = "team",
+                         .requestingHelp = i % 2 == 1 && i < 5,
+                         .receivedHelps = i,
+                         .canBeKicked = i != OWN_INDEX,
+                         .teamChestStars = std::max(14 - 3 * i, 0),
+                         .sentHelps = 90 - 6 * i});
+    }
+    return users;
+}
+
+std::vector<Wire::Team> Teams()
+{
+    std::vector<Wire::Team> teams;
+    for (int i = 0; i < static_cast<int>(TEAM_NAMES.size()); ++i) {
+        teams.push_back({.teamID = std::to_string(i),
+                         .teamName = TEAM_NAMES[i],
+                         .memberCount = 50 - 3 * i,
+                         .iconID = i * 9,
+                         .score = 28'450 - 2'317 * i,
+                         .position = i + 1,
+                         .requiredLevel = 1,
+                         .helps = 1'204,
+                         .description = i == 1 ? std::string(100, 'W') : "A friendly team. We share lives every day!",
+                         .canJoin = i > 0});
+    }
+    return teams;
+}
+
+std::vector<Wire::ChatMessage> Messages()
+{
+    return {
+        {.message = std::string(200, 'W'), .nickname = LONGEST_NAME, .timeText = "12 days ago"},
+        {.message = "Robin has joined the team!", .messageType = ChatMessageType::INFORMATION},
+        {.message = "Welcome! Ask for lives whenever you need them <sprite=12>", .nickname = "Marisol", .timeText = "2h ago"},
+        {.message = "Thanks! Level 27 is tough <sprite=3>", .timeText = "1h ago", .mine = true},
+        {.message = "<sprite=10>", .nickname = LONGEST_NAME, .timeText = "40m ago", .emojiOnly = true},
+        {.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
+        {.message = "<sprite=1>", .timeText = "Now", .mine = true, .emojiOnly = true},
+    };
+}
+
+enum class World { OFFLINE, EMPTY, FULL };
+enum class Standing { ALONE, IN_TEAM };
+
+void Populate(CannedBackend& backend, int team)
+{
+    for (const auto& endpoint : {API_HIGHSCORES_WORLD_TOP_50, API_HIGHSCORES_COUNTRY_TOP_50, API_TEAMS_MYTEAM_MEMBERS}) {
+        backend.Answer(endpoint, {.users = Players()});
+    }
+    backend.Answer(API_TEAMS_TOP_100, {.teams = Teams()});
+    backend.Answer(API_TEAMS_RANDOM_OPEN, {.teams = Teams()});
+    backend.Answer(API_TEAMS_SEARCH, {.teams = Teams()});
+    backend.Answer(API_TEAM_INFO, Teams().at(team));
+    backend.Answer(API_TEAM_MESSAGES, {.list = Messages()});
+    backend.Answer(API_TEAM_TEAM_CHEST_MEMBERS, {.users = Players(), .requiredStars = 100, .achievedStars = 64});
+    backend.Answer(API_PLAYERINFO, {.totalStars = 1'652,
+                                     .lastSeen = "12 minutes ago",
+                                     .countryRank = 12,
+                                     .worldRank = 104'233,
+                                     .heavenTrialStarsTotal = 640});
+}
+
+struct Scene {
+    World world = World::FULL;
+    Standing standing = Standing::ALONE;
+    /// The team that the player is in, and whose details any row opens.
+    int team = 2;
+    std::vector<std::string> taps;
+    /// Runs after the taps.
+    std::function<void(Game&)> then;
+};
+
+GalleryPage Page(std::string name, Scene scene)
+{
+    return {std::move(name), [scene](Game& game) {
+                if (scene.world != World::OFFLINE) {
+                    CannedBackend backend(game);
+                    if (scene.world == World::FULL) {
+                        Populate(backend, scene.team);
+                    }
+                    backend.Connect();
+                }
+                if (scene.standing == Standing::IN_TEAM) {
+                    TeamMembership::Joined(Teams().at(scene.team));
+                }
+                for (const std::string& control : scene.taps) {
+                    game.Tap(control);
+                    game.Advance(1.2);
+                }
+                if (scene.then) {
+                    scene.then(game);
+                    game.Advance(1.5);
+                }
+            }};
+}
+
+GalleryPage LockedPage(std::string name, const std::string& tab)
+{
+    GalleryPage page = Page(std::move(name), {.world = World::OFFLINE, .taps = {tab}});
+    page.save = Save().AtLevel(19);
+    return page;
+}
+
+void Search(Game& game)
+{
+    game.Tap("SearchField");
+    game.Type("Team");
+    game.Tap("Find");
+}
+
+void WriteMessage(Game& game)
+{
+    game.Type("Good luck everyone ");
+    game.Tap("Emoji11");
+}
+
+void ReceiveLives(Game&)
+{
+    Wire::HelpRewardList lives;
+    for (int i = 0; i < 10; ++i) {
+        lives.rewards.push_back({.helpID = std::to_string(i), .helpFromNickname = NAMES[i]});
+    }
+    PlayerData::Instance->AddHelpRewards(lives);
+    MenuManager::Instance->menuModule_Lives->LoadEntries();
+}
+
+/// The login needs the real server, which also draws the friends' pictures.
+void ShowFriends(Game& game)
+{
+    const TestServer server;
+    for (int i = 0; i < 6; ++i) {
+        TestPlayer(server, 300 - 40 * i).LogInSocially(NAMES[i]);
+    }
+    Connect(game, server);
+    LogInSocially(game, "Sam");
+    game.Advance(4);
+    game.DismissDialogs();
+    game.Tap("RankingsTab");
+    game.Advance(1);
+    game.Tap("RankingsPage/Friends");
+    game.Advance(2);
+}
+
+template <class Dialog>
+void Open(Game& game)
+{
+    game.Open<Dialog>();
+}
+
+void OpenTeamChest(Game& game)
+{
+    PlayerData::Instance->SetNextTeamChestTime({.hours = 52});
+    PlayerData::Instance->SetTeamChestRunning(true);
+    game.Open<TeamChestDialog>();
+}
+
+void TapUnanswered(Game& game, std::string_view control)
+{
+    game.Host().TestHttp().Hold(true);
+    game.Tap(control);
+}
+
+using enum World;
+using enum Standing;
+
+const GalleryPages PAGES{
+    Page("MenuModule_Leaderboards", {.taps = {"RankingsTab"}}),
+    Page("MenuModule_Leaderboards-loading", {.world = OFFLINE, .taps = {"RankingsTab"}}),
+    Page("MenuModule_Leaderboards-empty", {.world = EMPTY, .taps = {"RankingsTab", "RankingsPage/Country"}}),
+    Page("MenuModule_Leaderboards-teams", {.taps = {"RankingsTab", "RankingsPage/Teams"}}),
+    Page("MenuModule_Leaderboards-login", {.taps = {"RankingsTab", "RankingsPage/Friends"}}),
+    {"MenuModule_Leaderboards-friends", ShowFriends},
+
+    LockedPage("MenuModule_Lives-locked", "LivesTab"),
+    Page("MenuModule_Lives", {.taps = {"LivesTab"}, .then = ReceiveLives}),
+    Page("MenuModule_Lives-empty", {.taps = {"LivesTab"}}),
+
+    LockedPage("MenuModule_Team-locked", "TeamTab"),
+    Page("MenuModule_Team", {.taps = {"TeamTab"}}),
+    Page("MenuModule_Team-empty", {.world = EMPTY, .taps = {"TeamTab"}}),
+    Page("MenuModule_Team-create", {.taps = {"TeamTab", "Create"}}),
+    Page("MenuModule_Team-search", {.taps = {"TeamTab", "Search"}}),
+    Page("MenuModule_Team-search-found", {.taps = {"TeamTab", "Search"}, .then = Search}),
+    Page("MenuModule_Team-members", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab"}}),
+    Page("MenuModule_Team-members-loading", {.world = OFFLINE, .standing = IN_TEAM, .taps = {"TeamTab"}}),
+    Page("MenuModule_Team-chat", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
+    Page("MenuModule_Team-chat-empty", {.world = EMPTY, .standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
+    Page("MenuModule_Team-chat-keyboard", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat", "Write"}, .then = WriteMessage}),
+
+    Page("TeamInfoDialog", {.taps = {"TeamTab", "TeamPage/Block Party"}}),
+    Page("TeamInfoDialog-own", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info"}}),
+    Page("TeamInfoDialog-loading", {.taps = {"TeamTab"}, .then = [](Game& game) { TapUnanswered(game, "Join"); }}),
+    Page("TeamConfirmationDialog", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info", "Leave"}}),
+    Page("TeamConfirmationDialog-kick", {.standing = IN_TEAM, .taps = {"TeamTab", "Marisol/Kick"}}),
+    Page("SelectBadgeDialog", {.taps = {"TeamTab", "Create", "Browse"}}),
+    Page("TeamChestDialog", {.standing = IN_TEAM, .then = OpenTeamChest}),
+    Page("TeamChestDialog-loading", {.world = OFFLINE, .standing = IN_TEAM, .then = OpenTeamChest}),
+
+    Page("PlayerInfoDialog", {.then = [](Game& game) { game.Open<PlayerInfoDialog>(Players().at(1)); }}),
+    Page("PlayerInfoDialog-loading", {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
+    Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
+    Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
+    {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
+};
+
+} // namespace
