@@ -25,8 +25,9 @@ TEST_F(Canned, TheTeamChestShowsItsProgressAndTheOwnShare)
     PlayerData::Instance->SetTeamChestRunning(true);
     for (const auto& chest : cases) {
         SCOPED_TRACE(chest.count);
-        Wire::TeamChestMembers reply{
-            .users = {{.userID = "bob", .nickname = "Bob"}}, .requiredStars = chest.required, .achievedStars = chest.achieved};
+        Wire::TeamChestMembers reply{.users = {{.userID = "bob", .nickname = "Bob"}},
+                                     .requiredStars = chest.required,
+                                     .achievedStars = chest.achieved};
         if (chest.ownStars) {
             reply.users.push_back({.userID = CannedBackend::OWN_USER_ID, .teamChestStars = *chest.ownStars});
         }

@@ -78,10 +78,7 @@ struct TextField::State {
         return label;
     }
 
-    int IndexUnderPointer() const
-    {
-        return IndexAt(letters->GetNode().ToLocal(Input::PointerWorldPosition()));
-    }
+    int IndexUnderPointer() const { return IndexAt(letters->GetNode().ToLocal(Input::PointerWorldPosition())); }
 
     int IndexOnOtherLine(float linesUp) const
     {

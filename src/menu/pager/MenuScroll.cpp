@@ -1,11 +1,11 @@
 #include "menu/pager/MenuScroll.h"
 
-#include "engine/ui/TextField.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/input/Controls.h"
 #include "core/screen/TransformUtils.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextField.h"
 #include "events/MenuEventsPanel.h"
 #include "menu/pager/MenuModule.h"
 #include "online/analytics/MorvexFirebase.h"

@@ -76,7 +76,10 @@ ui::Element MenuSettingsDialog::Buttons()
 {
     const char* login = Backend::FacebookAPI::IsLoggedIn() ? "Logout" : "Connect";
     const ui::Element buttons = ui::Column({
-        Pair(Option("icons/edit", "Nickname", Tone::Purple).OnClick(this, &MenuSettingsDialog::Open<ChooseNicknameDialog>), Option("icons/globe", "Country", Tone::Purple).OnClick(this, &MenuSettingsDialog::Open<ChooseCountryDialog>)),
+        Pair(Option("icons/edit", "Nickname", Tone::Purple)
+                 .OnClick(this, &MenuSettingsDialog::Open<ChooseNicknameDialog>),
+             Option("icons/globe", "Country", Tone::Purple)
+                 .OnClick(this, &MenuSettingsDialog::Open<ChooseCountryDialog>)),
         Pair(Option("icons/friends", login, Tone::Blue).OnClick(this, &MenuSettingsDialog::FacebookClicked),
              Opening(Option("icons/smile", "Like Us", Tone::Blue), platform::Current().settings.links.socialPage)),
         Option("icons/question", "Support", Tone::Orange).OnClick(this, &MenuSettingsDialog::Open<MorvexSocialDialog>),

@@ -71,8 +71,8 @@ Kind TeamChatUIEntry::KindOf(const Wire::ChatMessage& message)
 float TeamChatUIEntry::HeightOf(const Wire::ChatMessage& message, float width)
 {
     const Kind kind = KindOf(message);
-    const Vec2 frame = kind == Kind::INFORMATION ? INFORMATION_PADDING.Total()
-                                                 : SPEECH_PADDING.Total() + Vec2(0, NICK_HEIGHT);
+    const Vec2 frame =
+        kind == Kind::INFORMATION ? INFORMATION_PADDING.Total() : SPEECH_PADDING.Total() + Vec2(0, NICK_HEIGHT);
     Text words(message.message.Str());
     Letter(words, kind);
     return frame.y + words.PreferredSize(std::max(width - LookOf(kind).left - LookOf(kind).right - frame.x, 0.0f)).y;

@@ -62,7 +62,8 @@ ui::Element PlayerInfoDialog::Body()
 void PlayerInfoDialog::InAnimationEnded()
 {
     BaseDialog::InAnimationEnded();
-    Backend::API::GetPlayerInfo(user.userID.Str(), WhileAlive(this, [this](const auto& reply) { OnPlayerInfo(reply); }));
+    Backend::API::GetPlayerInfo(user.userID.Str(),
+                                WhileAlive(this, [this](const auto& reply) { OnPlayerInfo(reply); }));
     profileImage->Show(user);
 }
 

@@ -14,8 +14,7 @@ protected:
     /// Its messages float at `messageHeight`, in percent of the screen.
     explicit ProfileChangeDialog(float messageHeight)
         : BaseDialog({.inTime = 0.2, .outTime = 0.1, .hidesOnBack = true}), messageHeight(messageHeight)
-    {
-    }
+    {}
 
     /// Says so when the backend is out of reach.
     bool CheckOnline() const;
@@ -26,7 +25,8 @@ protected:
     template <class Response>
     Backend::API::Completion<Response> OnReply(void (*adopt)(const Response&))
     {
-        const auto conclude = WhileAlive(this, [this](const Response& reply) { Conclude(reply.ok, reply.errorMessage); });
+        const auto conclude =
+            WhileAlive(this, [this](const Response& reply) { Conclude(reply.ok, reply.errorMessage); });
         return [adopt, conclude = Backend::API::Completion<Response>(conclude)](const Response& reply) {
             if (reply.ok) {
                 adopt(reply);

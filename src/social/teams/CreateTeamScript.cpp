@@ -52,8 +52,9 @@ void CreateTeamScript::Build()
     });
     const ui::Element form = kit::Panel({
         Captioned("Team Name", kit::Field("Name your team", NAME_LIMIT).Name("TeamName").Bind(teamNameInput)),
-        Captioned("Description",
-                  kit::Field("What is your team like?", DESCRIPTION_LIMIT, 3).Name("Description").Bind(teamDescriptionInput)),
+        Captioned(
+            "Description",
+            kit::Field("What is your team like?", DESCRIPTION_LIMIT, 3).Name("Description").Bind(teamDescriptionInput)),
         ui::Row({Captioned("Badge", BadgeChooser()), Captioned("Required Level", LevelChooser())}).FillWidth().Gap(20),
         create.Name("CreateTeam").OnClick(this, &CreateTeamScript::CreateTeamClicked),
         SocialParts::BusyCover().Bind(createTeamLoading),

@@ -23,8 +23,7 @@ class LeaderboardsContents_Teams : public LeaderboardsContentsOf<Wire::Team, Tea
 public:
     explicit LeaderboardsContents_Teams(std::string noResultsText, bool isRanking = false)
         : LeaderboardsContentsOf(std::move(noResultsText)), isRanking(isRanking)
-    {
-    }
+    {}
 
     /// Otherwise the places are mere numbering.
     const bool isRanking;

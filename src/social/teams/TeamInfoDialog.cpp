@@ -37,22 +37,24 @@ ui::Element TeamInfoDialog::Body()
         NameLabel(nameText, 64).Name("Name"),
         Subtitle(membersText).Name("Members").FontSize(44).Height(54),
     });
-    return ui::Column({
-                          ui::Row({Flag(icon, 190), identity.FillWidth()}).FillWidth().Gap(28),
-                          kit::Inset({kit::Paragraph("", 44).Name("Description").Height(170).Ellipsis().Bind(description)}),
-                          ui::Grid(2, {
-                                          Statistic("icons/trophy_gold", "Team Score", scoreText),
-                                          Statistic("icons/heart_gift", "Lives Given", helpsText),
-                                          Statistic("icons/quest_levels", "Required Level", levelText),
-                                      })
-                              .Gap(14),
-                          kit::Button("Join").Width(440).OnClick(this, &TeamInfoDialog::JoinClicked).Bind(joinButton),
-                          kit::Button("Leave", Tone::Red)
-                              .Width(440)
-                              .OnClick(this, &TeamInfoDialog::LeaveClicked)
-                              .Collapsed()
-                              .Bind(leaveButton),
-                      })
+    return ui::Column(
+               {
+                   ui::Row({Flag(icon, 190), identity.FillWidth()}).FillWidth().Gap(28),
+                   kit::Inset({kit::Paragraph("", 44).Name("Description").Height(170).Ellipsis().Bind(description)}),
+                   ui::Grid(2,
+                            {
+                                Statistic("icons/trophy_gold", "Team Score", scoreText),
+                                Statistic("icons/heart_gift", "Lives Given", helpsText),
+                                Statistic("icons/quest_levels", "Required Level", levelText),
+                            })
+                       .Gap(14),
+                   kit::Button("Join").Width(440).OnClick(this, &TeamInfoDialog::JoinClicked).Bind(joinButton),
+                   kit::Button("Leave", Tone::Red)
+                       .Width(440)
+                       .OnClick(this, &TeamInfoDialog::LeaveClicked)
+                       .Collapsed()
+                       .Bind(leaveButton),
+               })
         .FillWidth()
         .Gap(24);
 }

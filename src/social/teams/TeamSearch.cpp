@@ -20,7 +20,8 @@ void TeamSearch::Build()
     });
     const ui::Element results = ui::Stack({
         PagePanel(contents, "No team of that name was found."),
-        SocialParts::Notice("pictures/mascot_idle", "Looking for your friends?\nType the name of their team.").Bind(hint),
+        SocialParts::Notice("pictures/mascot_idle", "Looking for your friends?\nType the name of their team.")
+            .Bind(hint),
     });
     ui::Mount(GetNode(), ui::Column({bar.FillWidth(), results.Fill()}).Fill().Gap(14));
 }

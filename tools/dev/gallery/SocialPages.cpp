@@ -1,7 +1,9 @@
 #include "gallery/Gallery.h"
+#include "menu/MenuManager.h"
 #include "online/packets/Countries.h"
 #include "player/PlayerData.h"
 #include "social/facebook/FacebookConnectingDialog.h"
+#include "social/lives/MenuModule_Lives.h"
 #include "social/profile/ChooseCountryDialog.h"
 #include "social/profile/ChooseNicknameDialog.h"
 #include "social/profile/PlayerInfoDialog.h"
@@ -9,8 +11,6 @@
 #include "social/teams/TeamMembership.h"
 #include "support/CannedBackend.h"
 #include "support/Online.h"
-#include "menu/MenuManager.h"
-#include "social/lives/MenuModule_Lives.h"
 
 #include <fmt/format.h>
 
@@ -20,10 +20,11 @@ using namespace Backend::ServerInfo;
 using Wire::ChatMessageType;
 
 constexpr const char* LONGEST_NAME = "WWWWWWWWWWWWWWWWWWWW";
-constexpr std::array NAMES{"Marisol", LONGEST_NAME, "Björn", "Robin",  "Kenji",  "Анна", "Old Tom",
-                           "Priya",   "Lucía",      "Noah",  "Amélie", "Tunde",  "Zoë",  "Mateo"};
-constexpr std::array TEAM_NAMES{"The Tumblers", LONGEST_NAME,  "Block Party", "Rocket Club", "Early Birds", "Crushers",
-                                "Team Teacup",  "Night Owls", "Barrel Roll", "Los Gatos",   "Star Makers", "Easy Does It"};
+constexpr std::array NAMES{"Marisol", LONGEST_NAME, "Björn", "Robin",  "Kenji", "Анна", "Old Tom",
+                           "Priya",   "Lucía",      "Noah",  "Amélie", "Tunde", "Zoë",  "Mateo"};
+constexpr std::array TEAM_NAMES{"The Tumblers", LONGEST_NAME, "Block Party", "Rocket Club",
+                                "Early Birds",  "Crushers",   "Team Teacup", "Night Owls",
+                                "Barrel Roll",  "Los Gatos",  "Star Makers", "Easy Does It"};
 constexpr int OWN_INDEX = 3;
 
 std::vector<Wire::BackendUser> Players()
@@ -69,7 +70,9 @@ std::vector<Wire::ChatMessage> Messages()
     return {
         {.message = std::string(200, 'W'), .nickname = LONGEST_NAME, .timeText = "12 days ago"},
         {.message = "Robin has joined the team!", .messageType = ChatMessageType::INFORMATION},
-        {.message = "Welcome! Ask for lives whenever you need them <sprite=12>", .nickname = "Marisol", .timeText = "2h ago"},
+        {.message = "Welcome! Ask for lives whenever you need them <sprite=12>",
+         .nickname = "Marisol",
+         .timeText = "2h ago"},
         {.message = "Thanks! Level 27 is tough <sprite=3>", .timeText = "1h ago", .mine = true},
         {.message = "<sprite=10>", .nickname = LONGEST_NAME, .timeText = "40m ago", .emojiOnly = true},
         {.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
@@ -82,7 +85,8 @@ enum class Standing { ALONE, IN_TEAM };
 
 void Populate(CannedBackend& backend, int team)
 {
-    for (const auto& endpoint : {API_HIGHSCORES_WORLD_TOP_50, API_HIGHSCORES_COUNTRY_TOP_50, API_TEAMS_MYTEAM_MEMBERS}) {
+    for (const auto& endpoint :
+         {API_HIGHSCORES_WORLD_TOP_50, API_HIGHSCORES_COUNTRY_TOP_50, API_TEAMS_MYTEAM_MEMBERS}) {
         backend.Answer(endpoint, {.users = Players()});
     }
     backend.Answer(API_TEAMS_TOP_100, {.teams = Teams()});
@@ -92,10 +96,10 @@ void Populate(CannedBackend& backend, int team)
     backend.Answer(API_TEAM_MESSAGES, {.list = Messages()});
     backend.Answer(API_TEAM_TEAM_CHEST_MEMBERS, {.users = Players(), .requiredStars = 100, .achievedStars = 64});
     backend.Answer(API_PLAYERINFO, {.totalStars = 1'652,
-                                     .lastSeen = "12 minutes ago",
-                                     .countryRank = 12,
-                                     .worldRank = 104'233,
-                                     .heavenTrialStarsTotal = 640});
+                                    .lastSeen = "12 minutes ago",
+                                    .countryRank = 12,
+                                    .worldRank = 104'233,
+                                    .heavenTrialStarsTotal = 640});
 }
 
 struct Scene {
@@ -223,7 +227,8 @@ const GalleryPages PAGES{
     Page("MenuModule_Team-members-loading", {.world = OFFLINE, .standing = IN_TEAM, .taps = {"TeamTab"}}),
     Page("MenuModule_Team-chat", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
     Page("MenuModule_Team-chat-empty", {.world = EMPTY, .standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
-    Page("MenuModule_Team-chat-keyboard", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat", "Write"}, .then = WriteMessage}),
+    Page("MenuModule_Team-chat-keyboard",
+         {.standing = IN_TEAM, .taps = {"TeamTab", "Chat", "Write"}, .then = WriteMessage}),
 
     Page("TeamInfoDialog", {.taps = {"TeamTab", "TeamPage/Block Party"}}),
     Page("TeamInfoDialog-own", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info"}}),
@@ -235,7 +240,8 @@ const GalleryPages PAGES{
     Page("TeamChestDialog-loading", {.world = OFFLINE, .standing = IN_TEAM, .then = OpenTeamChest}),
 
     Page("PlayerInfoDialog", {.then = [](Game& game) { game.Open<PlayerInfoDialog>(Players().at(1)); }}),
-    Page("PlayerInfoDialog-loading", {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
+    Page("PlayerInfoDialog-loading",
+         {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
     {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
