@@ -1,6 +1,7 @@
 #include "level/dialogs/OutOfMovesDialog.h"
 #include "menu/shop/PurchaseCompleteDialog.h"
 #include "menu/shop/ShopDialogInGame.h"
+#include "online/backend/API.h"
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
 #include "support/Online.h"
@@ -55,7 +56,7 @@ void ExpectCoinsAtEveryStart(Game& game, int coins)
     for (int start = 0; start < 2; ++start) {
         game.KillAndRestart();
         game.UntilMenu();
-        game.Frames(2);
+        game.Advance(1);
         EXPECT_EQ(PlayerData::Instance->GetCoins(), coins);
     }
 }
@@ -95,7 +96,7 @@ TEST(Purchases, GrantWhatTheyPromiseAndSurviveAKill)
         game.UntilShown(type == PIGGY_BANK ? "OpenPiggyBankDialog" : "PurchaseCompleteDialog");
         game.KillAndRestart();
         game.UntilMenu();
-        game.Frames(2);
+        game.Advance(1);
         EXPECT_EQ(CurrentStock(), stock);
         EXPECT_TRUE(PlayerData::Instance->IsPayingUser());
     }
@@ -160,18 +161,20 @@ TEST(Purchases, ThatTheStoreDeliversTwiceAreGrantedOnce)
     ExpectCoinsAtEveryStart(game, 150);
 }
 
-TEST(Purchases, ThatAreOwedToANewInstallWaitForTheFirstScene)
+TEST(Purchases, ThatAreOwedToAReinstallOutlastTheFirstStartAndTheSync)
 {
-    Game game{NOTHING};
+    TestServer server;
+    OnlineGame game{server, NOTHING.WithCoins(700)};
     const auto data = game.Host().files->DataFolder();
     BreakWrites(game, data);
+    Backend::API::SetServerOffline();
+    game.Host().TestDevice().reachable = false;
     Buy(game, COINS1);
+
     std::filesystem::remove_all(data);
     game.KillAndRestart();
-    game.UntilShown("TermsOfUse");
-    game.Advance(2);
     game.Tap("IAgree");
-    game.UntilGameScene();
-    game.Frames(2);
-    EXPECT_EQ(PlayerData::Instance->GetCoins(), 150);
+    game.UntilMenu();
+    game.Advance(1);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 850);
 }

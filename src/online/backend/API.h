@@ -44,6 +44,8 @@ void SaveTeamToCache(const Wire::Team& team);
 /// Replaces the player's progress with the server's, unless that is behind, and reloads the menu.
 void Sync(const Wire::FullSyncRequest& request, bool fb);
 bool IsSyncing();
+/// A sync runs, or an install without a token has yet to hear whether the server knows it.
+bool MayBeRestored();
 
 // Answered through the events above
 

@@ -21,6 +21,7 @@ constexpr double CONNECT_NOW_DELAY = 1;
 struct Connection {
     bool isConnectedToServer = false;
     bool registerInProgress = false;
+    bool hasTriedToConnect = false;
     /// Never, until a scene has been set up: nothing may be sent before the terms of use are accepted.
     double nextServerAvailabilityCheck = std::numeric_limits<double>::infinity();
     double nextAutomaticServerSnapshot = 0;
@@ -127,6 +128,7 @@ void OnLogin(const Wire::LoginResponse& reply)
 
 void ConnectWithServer()
 {
+    connection->hasTriedToConnect = true;
     if (!ApplicationManager::HasInternetConnection()) {
         Logs::Debug("No Internet connection, skipping ConnectWithServer");
     } else if (PlayerData::Instance->HasAccessToken()) {
@@ -169,6 +171,12 @@ bool IsConnectedToServer()
 bool HasInternetConnectionAndServerOnline()
 {
     return IsConnectedToServer() && ApplicationManager::HasInternetConnection();
+}
+
+bool MayBeRestored()
+{
+    const bool awaitsAnswer = !connection->hasTriedToConnect || connection->registerInProgress;
+    return IsSyncing() || (awaitsAnswer && !PlayerData::Instance->HasAccessToken());
 }
 
 void SetServerOffline()

@@ -34,7 +34,7 @@ void RememberGrant(const services::Purchase& purchase)
 /// Before this there are no dialogs, and the first-start values or a sync may yet overwrite the goods.
 bool IsSceneReady()
 {
-    return DialogManager::Instance->HasCanvas() && !Loading::Instance->IsShown();
+    return DialogManager::Instance->HasCanvas() && !Loading::Instance->IsShown() && !Backend::API::MayBeRestored();
 }
 
 template <class Type>
