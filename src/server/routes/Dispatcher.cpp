@@ -48,7 +48,8 @@ Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
 void Dispatcher::Handle(HttpRequest request, Respond respond)
 {
     auto match = FindRoute(request.path);
-    const auto exchange = std::make_shared<Exchange>(Exchange{std::move(request), std::move(respond), std::move(match)});
+    const auto exchange =
+        std::make_shared<Exchange>(Exchange{std::move(request), std::move(respond), std::move(match)});
     const Route* route = exchange->match ? &exchange->match->route : nullptr;
 
     if (!route && !exchange->IsHealthCheck()) {
