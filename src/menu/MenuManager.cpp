@@ -1,5 +1,6 @@
 #include "menu/MenuManager.h"
 
+#include "core/app/ApplicationManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/dialogs/DownloadUpdateDialog.h"
 #include "core/input/Controls.h"
@@ -98,7 +99,12 @@ void MenuManager::OnCreated()
 
 void MenuManager::OnFirstFrame()
 {
-    levelButton->ShowCurrentLevel();
+    // After a win the new level must not show before the button has been pressed for it.
+    if (ApplicationManager::Instance->levelEndedData) {
+        levelButton->ShowPreviousLevel();
+    } else {
+        levelButton->ShowCurrentLevel();
+    }
 }
 
 void MenuManager::OnDialogClosed()

@@ -21,7 +21,9 @@ constexpr int LEVELS_BETWEEN_PUSH_REQUESTS = 10;
 
 void FlyMedal()
 {
-    MenuPool::Instance->Spawn<MedalIconMove>(MenuManager::MEDAL_TEMPLATE, Vec2{})->MoveToIcon();
+    if (const auto medal = MenuPool::Instance->Spawn<MedalIconMove>(MenuManager::MEDAL_TEMPLATE, Vec2{})) {
+        medal->MoveToIcon();
+    }
 }
 
 bool IsTimeToAskForPush()

@@ -183,7 +183,8 @@ int PlayerData::ShopLimitedOfferRewardID() const
 
 int PlayerData::ShopSpecialOfferRewardID() const
 {
-    return MathUtils::Mod(PlayerKeys::SHOP_SPECIAL_OFFER_REWARD_ID.Get(), OFFER_COUNT);
+    const int id = PlayerKeys::SHOP_SPECIAL_OFFER_REWARD_ID.Get();
+    return id >= 0 && id < OFFER_COUNT ? id : OFFER_COUNT - 1;
 }
 
 void PlayerData::CheckLimitedOfferDialog()

@@ -18,6 +18,14 @@ void ToggleTexts();
 
 } // namespace TestModules
 
+/// Places for experiments, with none under way.
+struct TestAdSuite : Component {
+    void Test() {}
+    void ShowVideo() {}
+    void ShowRewardedVideo() {}
+};
+struct TestCompression : Component {};
+
 /// Scatters a thousand particle systems over the screen, of kinds that share a draw call or of kinds that do not.
 class PerformanceTestScript : public Component {
 public:

@@ -12,10 +12,10 @@ void PurchaseInProgressPanel::ToggleActive(bool toggle)
 void PurchaseInProgressPanel::Build()
 {
     const std::string notice = Translation::Get(TranslationId::PURCHASE_IN_PROGRESS);
-    overlay = ui::Mount(GetNode(), ui::Column({kit::Spinner(160), kit::Label(notice, 64)})
+    overlay = ui::Mount(GetNode(), ui::Stack({kit::Card({kit::Spinner(), kit::Label(notice, 60)}).Padding({56, 48, 56, 64})})
                                        .Name("PurchaseInProgress")
                                        .Background(Image::Solid(), kit::DUSK.WithAlpha(0.8f))
-                                       .Gap(40)
+                                       
                                        .Fill()
                                        .CatchTaps()
                                        .Hidden());

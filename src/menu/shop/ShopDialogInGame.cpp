@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/dialogs/DialogManager.h"
+#include "core/motion/Decorations.h"
 #include "core/util/PlatformUtils.h"
 #include "menu/shop/ShopExtraOfferDialog.h"
 #include "menu/shop/ShopList.h"
@@ -18,6 +19,13 @@ int RowsAtFirst(bool paying)
     return shape == AspectRatio::RATIO_3_4 || (paying && shape == AspectRatio::RATIO_2_3) ? 1 : 3;
 }
 
+/// Fills the room under the short list.
+ui::Element Shopkeeper()
+{
+    const ui::Element bird = kit::Icon("pictures/mascot_waving", 380).With<FloatingWarpAnimation>();
+    return ui::Row({kit::Icon("icons/coins_4", 240), bird, kit::Icon("icons/coins_6", 240)}).Align(ui::Anchor::Bottom).Behind(kit::Rays(900, Tone::Night));
+}
+
 } // namespace
 
 ui::Element ShopDialogInGame::Layout()
@@ -29,6 +37,7 @@ ui::Element ShopDialogInGame::Layout()
     });
     return ui::Stack({
                          kit::Backdrop().CatchTaps(),
+Shopkeeper().Dock(ui::Anchor::Bottom, {0, 40}).Bind(shopkeeper),
                          ShopList::Describe(list, ui::Stack().Collapsed(),
                                             more.OnClick(this, &ShopDialogInGame::MoreOffersClicked))
                              .Margin({0, 180, 0, 0}),
@@ -55,6 +64,7 @@ void ShopDialogInGame::OnAwake()
         list->UsePayingLayout();
     }
     list->ShowRows(RowsAtFirst(paying));
+    shopkeeper->SetActive(!shopkeeper->WorldRect().Overlaps(moreOffersButton->WorldRect()));
 }
 
 void ShopDialogInGame::InAnimationStarted()
@@ -87,6 +97,7 @@ void ShopDialogInGame::ScaleSpecialOfferButton(float scale, double seconds)
 void ShopDialogInGame::MoreOffersClicked()
 {
     moreOffersButton->SetActive(false);
+    shopkeeper->SetActive(false);
     list->ShowRows(ShopList::ROW_COUNT);
 }
 

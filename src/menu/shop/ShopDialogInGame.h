@@ -26,5 +26,6 @@ private:
 
     Ref<ShopList> list;
     Ref<Node> moreOffersButton;
+    Ref<Node> shopkeeper;
     Ref<Node> specialOfferButton;
 };

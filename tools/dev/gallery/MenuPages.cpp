@@ -87,6 +87,13 @@ void ShowDiscount(Game& game)
     OpenShopPage(game);
 }
 
+void OpenDeveloperDrawer(Game& game)
+{
+    game.Tap("DeveloperConfirmation");
+    game.UntilMenu();
+    game.Tap("DeveloperDrawer");
+}
+
 const GalleryPages PAGES{
     {"MenuModule_Play", [](Game& game) { game.Advance(2); }, PLAYER.WithLives(3)},
     {"MenuModule_Play-trial", ShowTrialAndRush, PLAYER.WithCoins(999999).WithInfiniteLives(95)},
@@ -134,7 +141,7 @@ const GalleryPages PAGES{
      }},
     {"MoreLivesDialog", Settled<MoreLivesDialog>(), PLAYER.WithLives(0)},
     {"DeveloperToolsDialog", Settled<DeveloperToolsDialog>()},
-    {"MorvexDeveloperTools", [](Game& game) { game.Tap("DeveloperDrawer"); }, PLAYER, {.developer = true}},
+    {"MorvexDeveloperTools", OpenDeveloperDrawer, PLAYER, {.developer = true, .boots = false}},
 };
 
 } // namespace
