@@ -144,10 +144,20 @@ TEST(PopUps, ComeInOrderAndFourOnlyAfterAWin)
     Game game{Save().AtLevel(76)};
     Connect(game, server);
     game.DismissDialogs();
-    Names expected{"OpenBoxDialog",        "EventRewardDialog",  "PiggyBankDialog",         "ChooseNicknameDialog",
-                   "RateUsDialog",         "LevelRushDialog",    "StarWarsDialog",          "FriendlyFunDialog",
-                   "TeamChestDialog",      "MedalQuestDialog",   "ShopExtraOfferDialog",    "LimitedOfferDialog",
-                   "WeeklyGiftPreviewDialog", "DailyChallengeRewardDialog"};
+    Names expected{"OpenBoxDialog",
+                   "EventRewardDialog",
+                   "PiggyBankDialog",
+                   "ChooseNicknameDialog",
+                   "RateUsDialog",
+                   "LevelRushDialog",
+                   "StarWarsDialog",
+                   "FriendlyFunDialog",
+                   "TeamChestDialog",
+                   "MedalQuestDialog",
+                   "ShopExtraOfferDialog",
+                   "LimitedOfferDialog",
+                   "WeeklyGiftPreviewDialog",
+                   "DailyChallengeRewardDialog"};
     MakeEverythingDue();
     PopUpChain::RunLong();
     EXPECT_EQ(Announced(game), expected);

@@ -42,7 +42,7 @@ TEST(Pager, TabsLeadToEveryPage)
 TEST(Pager, ALongDragTurnsOnePageAndNoDragOpensTheChapters)
 {
     const std::pair<float, const char*> drags[] = {
-        {10, "Play"},  {-10, "Play"}, {30, "Lives"}, {30, "Shop"},      {30, "Shop"},
+        {10, "Play"},   {-10, "Play"}, {30, "Lives"}, {30, "Shop"},      {30, "Shop"},
         {-90, "Lives"}, {-30, "Play"}, {-90, "Team"}, {-30, "Rankings"}, {-30, "Rankings"},
     };
     Game game;

@@ -16,6 +16,7 @@
 #include "menu/support/MorvexSocialDialog.h"
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
+#include "support/Online.h"
 
 namespace {
 
@@ -87,6 +88,20 @@ void ShowDiscount(Game& game)
     OpenShopPage(game);
 }
 
+void SendTicket(Game& game)
+{
+    const TestServer server;
+    Connect(game, server);
+    game.DismissDialogs();
+    Support("Contact")(game);
+    game.Tap("Issue");
+    game.Type("Where has my little yellow bird gone?");
+    game.Tap("Email");
+    game.Type("pat@example.com");
+    game.Tap("Send");
+    game.UntilShown("TicketSent");
+}
+
 void OpenDeveloperDrawer(Game& game)
 {
     game.Tap("DeveloperConfirmation");
@@ -128,6 +143,7 @@ const GalleryPages PAGES{
     {"MorvexSocialDialog-faq", Support("Question")},
     {"MorvexSocialDialog-about", Support("About")},
     {"MorvexSocialDialog-contact", Support("Contact")},
+    {"MorvexSocialDialog-sent", SendTicket},
     {"ShopDialogInGame", Settled<ShopDialogInGame>(ShopOpenedFrom::NONE), OFFERED},
     {"ShopDialogInGame-paying", Settled<ShopDialogInGame>(ShopOpenedFrom::NONE), PAYING},
     {"ShopExtraOfferDialog", Settled<ShopExtraOfferDialog>(ShopOpenedFrom::NONE), OFFERED},
