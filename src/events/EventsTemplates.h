@@ -1,4 +1,3 @@
 #pragma once
 
-// TODO: a stand-in until this is built.
-inline void RegisterEventsTemplates() {}
+void RegisterEventsTemplates();

@@ -30,12 +30,16 @@ public:
     static constexpr int DEFAULT_ADS_REFILL = 5;
     static constexpr int MAX_LEVEL_RUSH_STATE = 3;
     static constexpr int MEDAL_QUEST_GOAL = 20;
+    static constexpr int FREE_TIMED_BOOSTERS_REQUIRED_LEVEL = 15;
+    static constexpr int FREE_SPIN_REQUIRED_LEVEL = 16;
     static constexpr int STAR_CLASH_REQUIRED_LEVEL = 20;
     static constexpr int TEAMS_REQUIRED_LEVEL = 20;
     static constexpr int MEDAL_QUEST_REQUIRED_LEVEL = 25;
     static constexpr int FRIENDLY_FUN_REQUIRED_LEVEL = 27;
     static constexpr int LEVEL_RUSH_REQUIRED_LEVEL = 30;
     static constexpr int SHOP_SPECIAL_OFFER_REQUIRED_LEVEL = 30;
+    static constexpr int PIGGY_BANK_REQUIRED_LEVEL = 33;
+    static constexpr int DAILY_CHALLENGE_REQUIRED_LEVEL = 40;
     static constexpr const char* ACCESS_TOKEN_HEADER_KEY = "accessToken";
 
     static inline Ref<PlayerData> Instance;

@@ -4,11 +4,7 @@
 
 namespace {
 
-constexpr int FREE_TIMED_BOOSTERS_REQUIRED_LEVEL = 15;
-constexpr int FREE_SPIN_REQUIRED_LEVEL = 16;
 constexpr int ADS_REQUIRED_LEVEL = 16;
-constexpr int PIGGY_BANK_REQUIRED_LEVEL = 33;
-constexpr int DAILY_CHALLENGE_REQUIRED_LEVEL = 40;
 constexpr int PIGGY_BANK_APPLE_BONUS = 50;
 
 struct PiggyBankTier {

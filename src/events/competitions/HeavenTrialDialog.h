@@ -1,12 +1,19 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/competitions/CompetitionDialog.h"
+#include "events/competitions/RankingRows.h"
 
-// TODO: a stand-in until this is built.
-class HeavenTrialDialog : public BaseDialog {
-public:
-    HeavenTrialDialog() : BaseDialog({.hidesOnBack = true}) {}
+namespace Backend::DataStructures {
+struct HeavenTrialGroupUsers;
+}
 
-private:
-    ui::Element Layout() override { return ui::Stack(); }
+/// The Heaven Trial: the player's rank, the time left and the group's ranking.
+class HeavenTrialDialog : public CompetitionDialog {
+    ui::Element Layout() override;
+    void OnAwake() override;
+    void InAnimationStarted() override;
+    void LoadGroup() override;
+    void OnGroupReceived(const Backend::DataStructures::HeavenTrialGroupUsers& group);
+
+    Ref<LeaderboardsContents_HeavenTrial> heavenTrialContents;
 };

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/competitions/CompetitionDialog.h"
+#include "events/competitions/RankingRows.h"
 
-// TODO: a stand-in until this is built.
-class StarWarsDialog : public BaseDialog {
-public:
-    StarWarsDialog() : BaseDialog({.hidesOnBack = true}) {}
+namespace Backend::DataStructures {
+struct StarClashGroupUsers;
+}
 
-private:
-    ui::Element Layout() override { return ui::Stack(); }
+/// The star clash: the player's place, the time left and the group's ranking.
+class StarWarsDialog : public CompetitionDialog {
+    ui::Element Layout() override;
+    void OnAwake() override;
+    void InAnimationStarted() override;
+    void LoadGroup() override;
+    void OnGroupReceived(const Backend::DataStructures::StarClashGroupUsers& group);
+
+    Ref<LeaderboardsContents_StarWars> starWarsContents;
 };

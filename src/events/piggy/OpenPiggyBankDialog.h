@@ -2,13 +2,24 @@
 
 #include "core/dialogs/BaseDialog.h"
 
-// TODO: a stand-in until this is built.
+class Piggy;
+
+/// The show after the purchase, which has paid already: a tap wakes the piggy, it bursts with coins, and this closes.
 class OpenPiggyBankDialog : public BaseDialog {
 public:
-    OpenPiggyBankDialog() : BaseDialog({.hidesOnBack = true}) {}
-
-    void Initialize() {}
+    OpenPiggyBankDialog() : BaseDialog({.animation = DialogAnimationType::FADE, .inTime = 0.7, .outTime = 0.1}) {}
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void InAnimationStarted() override;
+    void WakeUpClicked();
+    void Rise();
+    void Blow();
+
+    Ref<Piggy> piggy;
+    Ref<Node> openButton;
+    Ref<Node> glory;
+    Ref<Text> clickToWakeText;
+    Ref<ParticleSystem> electricPS;
+    Ref<Node> blow;
 };

@@ -1,15 +1,27 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/PrizeDialog.h"
 
-// TODO: a stand-in until this is built.
-class DailyChallengeRewardDialog : public BaseDialog {
+/// Hands over coins, on Continue or doubled after a video.
+class DailyChallengeRewardDialog : public PrizeDialog {
 public:
-    DailyChallengeRewardDialog() : BaseDialog({.hidesOnBack = true}) {}
+    static constexpr int CHALLENGE_COINS = 100;
 
-    void Initialize(const std::string&, int, bool) {}
-    void Initialize() {}
+    DailyChallengeRewardDialog() : PrizeDialog(false) {}
+
+    /// The coins of the daily challenge, which stay pending until they are paid.
+    void Initialize();
+    void Initialize(const std::string& title, int coins, bool doubleAvailableByAd);
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void OnAwake() override;
+    void ContinueClicked();
+    void DoubleByAdClicked();
+    void OnVideoReward();
+    void Pay(int coins);
+
+    int coinsToAdd = CHALLENGE_COINS;
+    bool isChallenge = false;
+    Ref<Node> doubleAdWrapper;
 };

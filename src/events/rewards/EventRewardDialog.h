@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/PrizeDialog.h"
 #include "online/packets/PendingRewardType.h"
 
-// TODO: a stand-in until this is built.
-class EventRewardDialog : public BaseDialog {
+/// Shows the prize of a competition, which has been granted already.
+class EventRewardDialog : public PrizeDialog {
 public:
-    EventRewardDialog() : BaseDialog({.hidesOnBack = true}) {}
+    EventRewardDialog() : PrizeDialog(true) {}
 
-    void Initialize(Backend::PendingRewardType) {}
+    void Initialize(Backend::PendingRewardType rewardType);
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void ContinueClicked();
+
+    int coins = 0;
 };

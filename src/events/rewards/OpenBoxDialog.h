@@ -1,17 +1,29 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/OpeningDialog.h"
 #include "player/rewards/RewardItem.h"
 
-// TODO: a stand-in until this is built.
+class GiftBox;
+
 enum class BoxDialogType { DAILY_BONUS, OTHER };
 
-class OpenBoxDialog : public BaseDialog {
+/// One box with one reward, which is paid at Claim.
+class OpenBoxDialog : public OpeningDialog {
 public:
-    OpenBoxDialog() : BaseDialog({.hidesOnBack = true}) {}
-
-    void Initialize(BoxDialogType, const RewardItem&, const std::string&) {}
+    void Initialize(BoxDialogType type, const RewardItem& reward, const std::string& heading);
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void InAnimationEnded() override;
+    void Open() override;
+    void Claim() override;
+    void OnCardLanded() override;
+    void ReleaseCard();
+
+    BoxDialogType dialogType = BoxDialogType::OTHER;
+    RewardItem rewardItem;
+    Ref<GiftBox> box;
+    Ref<RewardUI> rewardUIItem;
+    Ref<Node> glory;
+    Ref<ParticleSystem> rewardLoopPS;
 };

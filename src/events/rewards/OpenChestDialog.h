@@ -1,15 +1,28 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/TreasureDialog.h"
 #include "player/chests/ChestType.h"
 
-// TODO: a stand-in until this is built.
-class OpenChestDialog : public BaseDialog {
-public:
-    OpenChestDialog() : BaseDialog({.hidesOnBack = true}) {}
+class Rig;
 
-    void Initialize(ChestType) {}
+/// Opens the level chest or the star chest.
+class OpenChestDialog : public TreasureDialog {
+public:
+    OpenChestDialog() : TreasureDialog(DialogAnimationType::FADE) {}
+
+    void Initialize(ChestType type);
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void OnShow() override;
+    void Open() override;
+    void SkipClicked() override;
+    void Fall();
+    void HitTheGround();
+
+    ChestType chestType = ChestType::LEVEL_CHEST;
+    Ref<Rig> chestAnimation;
+    Ref<Image> gradientBg;
+    Ref<ParticleSystem> dustPS;
+    Sequence openSequence;
 };

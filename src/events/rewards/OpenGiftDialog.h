@@ -1,16 +1,21 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/TreasureDialog.h"
 
-// TODO: a stand-in until this is built.
+class Rig;
+
 enum class GiftType { WEEKLY_REWARD };
 
-class OpenGiftDialog : public BaseDialog {
+/// Opens the weekly gift, and starts the count of days again.
+class OpenGiftDialog : public TreasureDialog {
 public:
-    OpenGiftDialog() : BaseDialog({.hidesOnBack = true}) {}
-
-    void Initialize(GiftType) {}
+    void Initialize(GiftType type);
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void OnShow() override;
+    void Open() override;
+
+    Ref<Rig> giftAnimation;
+    Ref<ParticleSystem> focusPS;
 };

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "core/dialogs/BaseDialog.h"
+#include "events/rewards/TreasureDialog.h"
 
-// TODO: a stand-in until this is built.
-class OpenTeamChestDialog : public BaseDialog {
+/// Opens the chest that a team has filled. The server's reward stays stored until then.
+class OpenTeamChestDialog : public TreasureDialog {
 public:
-    OpenTeamChestDialog() : BaseDialog({.hidesOnBack = true}) {}
-
-    void Initialize() {}
+    void Initialize();
 
 private:
-    ui::Element Layout() override { return ui::Stack(); }
+    ui::Element Layout() override;
+    void OnShow() override;
+    void Open() override;
+    void DropOpenChest();
+
+    Ref<Node> chestClosedImage;
+    Ref<Node> chestOpenImage;
+    Sequence fidget;
 };

@@ -3,6 +3,7 @@
 #include "core/app/ApplicationManager.h"
 #include "core/screen/TransformUtils.h"
 #include "core/util/Log.h"
+#include "core/util/PlatformUtils.h"
 #include "core/util/RegisterInstance.h"
 #include "engine/base/Utf8.h"
 #include "online/analytics/MorvexFirebase.h"
@@ -58,6 +59,11 @@ bool AdManager::ShowRewardedVideo()
 
 bool AdManager::ShowRewardedVideoFor(RewardedAdType type)
 {
+    if (PlatformUtils::isWindows()) {
+        rewardedAdType = type;
+        OnVideoReward.Raise();
+        return true;
+    }
     if (!IsRewardedVideoLoaded()) {
         ApplicationManager::AnimateTxt("Ad is loading. Please wait...", TransformUtils::PercentToXY(50, 30));
         return false;

@@ -22,6 +22,7 @@ public:
     /// False when no video is loaded.
     bool ShowRewardedVideo();
     /// What a video button does: shows a video that pays for `type`, or asks the player to wait and returns false.
+    /// On the developers' platform it pays at once, without a video.
     bool ShowRewardedVideoFor(RewardedAdType type);
     void RequestRewardBasedVideo();
     void ShowTestSuite();

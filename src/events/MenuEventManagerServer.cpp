@@ -1,0 +1,162 @@
+#include "core/app/ApplicationManager.h"
+#include "core/dialogs/DialogManager.h"
+#include "core/dialogs/MessageDialog.h"
+#include "core/files/FileUtils.h"
+#include "core/util/Log.h"
+#include "core/util/PlatformUtils.h"
+#include "events/MenuEventManager.h"
+#include "events/buttons/MenuEventButton.h"
+#include "level/data/LevelData.h"
+#include "menu/MenuManager.h"
+#include "online/backend/API.h"
+#include "platform/Host.h"
+#include "player/PlayerData.h"
+#include "social/lives/MenuModule_Lives.h"
+
+namespace {
+
+using namespace Backend::DataStructures;
+
+/// Where the player's state keeps one competition.
+struct CompetitionState {
+    std::optional<GameEventStatus> ServerSnapshot::*status;
+    bool ServerSnapshot::*displaysFinished;
+    void (PlayerData::*setDisplaysFinished)(bool);
+    void (PlayerData::*setRunning)(bool);
+    void (PlayerData::*setFinished)(bool);
+    void (PlayerData::*setTimeLeft)(TimeData);
+};
+
+constexpr CompetitionState COMPETITIONS[] = {
+    {&ServerSnapshot::starClashStatus, &ServerSnapshot::shouldDisplayStarClashFinished,
+     &PlayerData::SetShouldDisplayStarClashFinished, &PlayerData::SetStarClashRunning,
+     &PlayerData::SetStarClashFinished, &PlayerData::SetNextStarClashTime},
+    {&ServerSnapshot::friendlyFunStatus, &ServerSnapshot::shouldDisplayFriendlyFunFinished,
+     &PlayerData::SetShouldDisplayFriendlyFunFinished, &PlayerData::SetFriendlyFunRunning,
+     &PlayerData::SetFriendlyFunFinished, &PlayerData::SetNextFriendlyFunTime},
+    {&ServerSnapshot::teamChestStatus, &ServerSnapshot::shouldDisplayTeamChestFinished,
+     &PlayerData::SetShouldDisplayTeamChestFinished, &PlayerData::SetTeamChestRunning,
+     &PlayerData::SetTeamChestFinished, &PlayerData::SetNextTeamChestTime},
+};
+
+bool IsWhole(const ServerSnapshot& snapshot)
+{
+    const auto hasStatus = [&snapshot](const CompetitionState& state) { return (snapshot.*state.status).has_value(); };
+    return snapshot.Succeeded() && snapshot.user && std::ranges::all_of(COMPETITIONS, hasStatus);
+}
+
+void StoreCompetition(const ServerSnapshot& snapshot, const CompetitionState& state)
+{
+    PlayerData& player = *PlayerData::Instance;
+    const GameEventStatus& status = *(snapshot.*state.status);
+    (player.*state.setDisplaysFinished)(snapshot.*state.displaysFinished);
+    (player.*state.setRunning)(status.running);
+    (player.*state.setFinished)(status.finished);
+    if (status.running && !status.finished && status.endTime) {
+        (player.*state.setTimeLeft)(*status.endTime);
+    }
+}
+
+void EndHeavenTrialSeason()
+{
+    PlayerData::Instance->DeactivateHeavenTrial();
+    DialogManager::Show<MessageDialog>("Season Finished",
+                                       "Congratulations!\nHeaven Trial season is now over. You can join the tournament "
+                                       "again to win awezome prizes and crowns!");
+}
+
+void InstallMovesTable(const MovesInfo& table)
+{
+    if (!table.Succeeded() || table.moves.empty()) {
+        return;
+    }
+    Logs::Debug("Received moves info with version: {}", table.version);
+    LevelData::SetMovesInfo(table);
+    try {
+        FileUtils::SaveMovesInfo(table);
+        // Only a table that is on disk counts, so that one which is not is asked for again.
+        PlayerData::Instance->SetMovesVersion(table.version);
+    } catch (const std::runtime_error& error) {
+        Logs::Info("The moves table could not be saved: {}", error.what());
+    }
+}
+
+// The server forgets what has been claimed, so these two store and flush their reply whatever scene is showing by then.
+
+void CheckPendingRewards(const ServerSnapshot& snapshot)
+{
+    if (!snapshot.AreTherePendingRewards() || PlayerData::Instance->IsServerRewardStored() ||
+        !Backend::API::IsConnectedToServer() || !PlayerData::Instance->HasAccessToken()) {
+        return;
+    }
+    const PendingReward& reward = snapshot.pendingRewards.front();
+    Logs::Debug("Validating reward: {} {}", reward.id, static_cast<int>(reward.rewardType));
+    ClaimRewardRequest request;
+    request.rewardID = reward.id;
+    Backend::API::ClaimReward(request, [reward](const DataPacket& reply) {
+        if (reply.Succeeded()) {
+            PlayerData::Instance->SetIsServerRewardStored(true);
+            PlayerData::Instance->SetServerRewardType(reward.rewardType);
+            platform::Current().preferences->Save();
+            Logs::Debug("ADDED reward SUCCESS: {} {}", reward.id, static_cast<int>(reward.rewardType));
+        }
+    });
+}
+
+void LogHelpRewardsError(Backend::StatusCode status)
+{
+    Logs::Debug("ERROR while retrieving help rewards: {}", status.displayName);
+}
+
+void StoreHelpRewards(const HelpRewardList& list)
+{
+    if (!list.Succeeded()) {
+        LogHelpRewardsError(list.statusCode.value_or(Backend::StatusCode::INVALID_DATA));
+        return;
+    }
+    PlayerData::Instance->AddHelpRewards(list);
+    platform::Current().preferences->Save();
+    if (MenuManager::Instance && MenuManager::Instance->menuModule_Lives) {
+        MenuManager::Instance->menuModule_Lives->LoadEntries();
+    }
+}
+
+} // namespace
+
+void MenuEventManager::OnServerSnapshot(const ServerSnapshot& snapshot)
+{
+    if (!IsWhole(snapshot)) {
+        return;
+    }
+    PlayerData& player = *PlayerData::Instance;
+    if (player.IsInHeavenTrial() && snapshot.user->heavenTrialGroupID.IsNullOrEmpty()) {
+        EndHeavenTrialSeason();
+    }
+    if (player.MovesVersion() < snapshot.movesVersion) {
+        Backend::API::GetMovesInfo(InstallMovesTable);
+    }
+    for (const CompetitionState& competition : COMPETITIONS) {
+        StoreCompetition(snapshot, competition);
+    }
+    ShowCompetitionButtons();
+    if (!PlatformUtils::isApple() && ApplicationManager::VERSION < snapshot.serverVersion) {
+        MenuManager::Instance->ShowDownloadNewUpdateDialog();
+    }
+    if (player.IsInHeavenTrial()) {
+        player.SetHeavenTrialCachedRank(snapshot.heavenTrialRankingPosition);
+        player.SetHeavenTrialTimeLeft(snapshot.heavenTrialEndsText.Str());
+    }
+    CheckPendingRewards(snapshot);
+    if (snapshot.hasHelpRewards) {
+        Backend::API::ClaimHelpRewards(StoreHelpRewards, LogHelpRewardsError);
+    }
+}
+
+void MenuEventManager::OnStarClashGroupReceived(const StarClashGroupUsers& groupUsers)
+{
+    if (groupUsers.Succeeded() && PlayerData::MeetsStarClashLevelRequirements()) {
+        Logs::Debug("MAM POZYCJE!: {}", groupUsers.rankingPosition);
+        PlayerData::Instance->SetCachedStarClashPosition(groupUsers.rankingPosition);
+        starClashButton->ShowPosition(groupUsers.rankingPosition);
+    }
+}
