@@ -45,7 +45,7 @@ ui::Element FriendlyFunDialog::Layout()
     const ui::Element balloons = kit::Icon("icons/event_friendly_fun", 190).Pivot({0.5f, 0.15f}).Rotate(10);
     const ui::Element members = ui::Stack({
         ui::Column().Gap(ROW_GAP).Align(ui::Anchor::Top).Fill().Bind(contentTransform),
-        kit::Spinner().Bind(loadingGameobject),
+        kit::Spinner().Tint(kit::SOFT_BROWN).Bind(loadingGameobject),
     });
     return kit::Window("Friendly Fun",
                        {

@@ -13,7 +13,7 @@ ui::Element JoinHeavenTrialDialog::Layout()
     const ui::Element offer = kit::Panel({
         kit::Icon("icons/event_heaven_trial", 250).Pin(ui::Anchor::Top, {0, 10}),
         kit::Heading("You have beaten every level!"),
-        kit::Paragraph("Take on the best players in new challenges, collect crowns and win prizes."),
+        kit::Paragraph("Take on the best players, collect crowns and win prizes."),
         ui::Space(10),
         kit::Button("Join").Width(480).OnClick(this, &JoinHeavenTrialDialog::JoinClicked),
     });

@@ -71,7 +71,8 @@ bool LimitedOfferDialog::HidesOnBackClicked() const
 ui::Element LimitedOfferDialog::Layout()
 {
     const ui::Element pack = EventMotions::Warping(ui::Picture().Size(560, 448).Bind(rewardImage), warpAnimation);
-    const ui::Element sticker = kit::Sticker("").Scale(1.35f).At(330, 110).Name("Discount").Bind(discountText);
+    const ui::Element sticker =
+        kit::Sticker("").Padding(34, 22).Scale(1.35f).At(330, 110).Name("Discount").Bind(discountText);
     const ui::Element buy =
         kit::Button("").Name("Buy").Width(500).Bind(priceText).OnClick(this, &LimitedOfferDialog::BuyClicked);
     return ui::Column({

@@ -45,11 +45,14 @@ void EventPanelItem::Build()
 
 ui::Element EventPanelItem::Lock()
 {
-    return ui::Row(
-               {kit::Icon("icons/padlock", 110), kit::Label(fmt::format("Unlocks at level {}", look.requiredLevel))})
+    const ui::Element words = ui::Column({
+        kit::Label(look.title),
+        ui::Label(fmt::format("Unlocks at level {}", look.requiredLevel), kit::LightBody(42)),
+    });
+    return ui::Row({kit::Icon("icons/padlock", 110), words})
         .Name("Lock")
         .Gap(16)
-        .Background("kit/shade", kit::INK.WithAlpha(0.78f))
+        .Background("kit/shade", kit::INK.WithAlpha(0.9f))
         .CatchTaps()
         .Fill()
         .Margin({2, 0, 2, 6})

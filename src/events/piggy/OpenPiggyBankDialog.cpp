@@ -29,7 +29,8 @@ Emitter CoinShower()
 {
     Emitter coins = ParticlePresets::Fountain(1000, {"fx/coin"}, 30);
     coins.duration = 1.6f;
-    coins.rate = 36;
+    coins.rate = 30;
+    coins.size = {70, 120};
     return coins;
 }
 
@@ -42,9 +43,9 @@ ui::Element OpenPiggyBankDialog::Layout()
                {
                    EventParts::Glory(1200).Pin(BED, {0, RISE}).Scale(0).Bind(glory),
                    kit::Particles(ParticlePresets::Aura(800, kit::ShadesOf(Tone::Purple).light)).Pin(BED),
+                   EventParts::Blast(1100).Add(kit::Particles(CoinShower())).Pin(BED, {0, RISE}).Bind(blow),
                    ui::Stack().With<Piggy>().Scale(1.2f).Pin(BED).Bind(piggy),
                    kit::Particles(Electricity()).Pin(BED).Bind(electricPS),
-                   EventParts::Blast(1100).Add(kit::Particles(CoinShower())).Pin(BED, {0, RISE}).Bind(blow),
                    kit::Title("Piggy Bank").FontSize(128).Pin({0.5f, 0.88f}),
                    kit::Label("Tap the Piggy to wake it up!", 76).Name("Hint").Pin({0.5f, 0.17f}).Bind(clickToWakeText),
                    tapArea.Pin(BED).OnClick(this, &OpenPiggyBankDialog::WakeUpClicked).Bind(openButton),

@@ -69,7 +69,7 @@ ui::Element PiggyBankDialog::Title()
                                          : "Fill the Piggy Bank to get an amazing discount!";
     return ui::Column({
                           kit::Title("Piggy Bank").FontSize(128),
-                          kit::Label(minorTitle, 50).WithMarkup(Markup::Rich).Wrap().Width(800),
+                          kit::Label(minorTitle, 50).WithMarkup(Markup::Rich).Wrap().Width(isCompleted ? 800 : 620),
                       })
         .Scale(0)
         .Bind(titleWrapper);

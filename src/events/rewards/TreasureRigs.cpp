@@ -84,7 +84,7 @@ RigData::Clip ChestOpen()
           {"openLid", ScaleY, {{POP, 0.2f}, {0.95f, 1, Ease::OutBack}}},
           {"treasure", Alpha, appears},
           {"treasure", Scale, {{POP, 0.7f}, {0.95f, 1, Ease::OutBack}}},
-          {"glow", Alpha, {{0.2f, 0}, {POP, 1}}},
+          {"glow", Alpha, {{0.2f, 0}, {POP, 1}, {2.9f, 0.85f}, {3.2f, 0.55f}}},
           {"glow",
            Scale,
            {{0.2f, 0.6f}, {0.85f, 1.6f}, {1.4f, 1.1f}, {1.85f, 1.5f}, {2.4f, 1.1f}, {2.85f, 1.5f}, {3.2f, 1.25f}}}}},
