@@ -21,5 +21,5 @@ ui::Element CoinParts::Balance()
     return kit::Plate(
                {kit::Icon(GlobalAssets::UI_COINS, 84), kit::Label(std::to_string(PlayerData::Instance->GetCoins()))})
         .Name("Balance")
-        .Pin({0.5f, 1}, {0, 150});
+        .Pin({0.5f, 1}, {0, 56});
 }

@@ -11,6 +11,7 @@
 #include "events/wheel/SpinWheelDialog.h"
 #include "level/GameManager.h"
 #include "level/boosters/CoinParts.h"
+#include "level/objectives/ObjectiveManager.h"
 #include "menu/shop/ShopDialogInGame.h"
 #include "online/ads/AdManager.h"
 #include "online/analytics/MorvexFirebase.h"
@@ -88,6 +89,10 @@ ui::Element LevelRushWarning()
 
 void OutOfMovesDialog::Reopen()
 {
+    // A bird may have landed and won the level meanwhile.
+    if (ObjectiveManager::Instance->ObjectivesPendingCompletion()) {
+        return;
+    }
     auto& dialog = DialogManager::Instance->Create<OutOfMovesDialog>();
     dialog.SetFastAnimation(true);
     dialog.Initialize();

@@ -72,8 +72,8 @@ ui::Element LevelCompletedDialog::Layout()
             }),
         });
     if (HasRoomForBanner()) {
-        window.Add(kit::Title(Translation::Get(TranslationId::LEVEL_COMPLETED)).Width(980).Pin({0.5f, 1}, {0, 170}))
-            .Margin({.top = 200});
+        window.Add(kit::Title(Translation::Get(TranslationId::LEVEL_COMPLETED)).Width(980).Pin({0.5f, 1}, {0, 110}))
+            .Margin({.top = 170});
     }
     return window;
 }

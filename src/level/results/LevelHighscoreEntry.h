@@ -8,7 +8,7 @@ class Image;
 /// One player's card among a level's high scores.
 class LevelHighscoreEntry : public Component {
 public:
-    static constexpr Vec2 SIZE{250, 300};
+    static constexpr Vec2 SIZE{260, 300};
 
     explicit LevelHighscoreEntry(Backend::DataStructures::LevelScoreData data) : data(std::move(data)) {}
 
