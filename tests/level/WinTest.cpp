@@ -168,8 +168,6 @@ TEST(CompletedDialog, ShowsOtherPlayersAndFriendlyFunPointsOnline)
     UntilConnected(game);
     game.DismissDialogs();
     game.StartLevel();
-    PlayerData::Instance->SetFriendlyFunRunning(true);
-    PlayerData::Instance->SetFriendlyFunFinished(false);
     GameManager::Instance->SetAvailableMoves(0);
     game.CollectObjectives();
     game.UntilDialog<LevelCompletedDialog>(60);
