@@ -22,8 +22,8 @@ int RowsAtFirst(bool paying)
 /// Fills the room under the short list.
 ui::Element Shopkeeper()
 {
-    const ui::Element bird = kit::Icon("pictures/mascot_waving", 380).With<FloatingWarpAnimation>();
-    return ui::Row({kit::Icon("icons/coins_4", 240), bird, kit::Icon("icons/coins_6", 240)})
+    const ui::Element bird = kit::Icon("pictures/mascot_waving", 300).With<FloatingWarpAnimation>();
+    return ui::Row({kit::Icon("icons/coins_4", 210), bird, kit::Icon("icons/coins_6", 210)})
         .Align(ui::Anchor::Bottom)
         .Behind(kit::Rays(900, Tone::Night));
 }
@@ -39,7 +39,7 @@ ui::Element ShopDialogInGame::Layout()
     });
     return ui::Stack({
                          kit::Backdrop().CatchTaps(),
-                         Shopkeeper().Dock(ui::Anchor::Bottom, {0, 40}).Bind(shopkeeper),
+                         Shopkeeper().Dock(ui::Anchor::Bottom, {0, 20}).Bind(shopkeeper),
                          ShopList::Describe(list, ui::Stack().Collapsed(),
                                             more.OnClick(this, &ShopDialogInGame::MoreOffersClicked))
                              .Margin({0, 180, 0, 0}),
