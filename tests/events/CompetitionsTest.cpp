@@ -2,7 +2,7 @@
 #include "core/dialogs/MessageDialog.h"
 #include "core/files/FileUtils.h"
 #include "engine/ui/ScrollView.h"
-#include "events/Stock.h"
+#include "events/EventsSupport.h"
 #include "events/competitions/FriendlyFunDialog.h"
 #include "events/competitions/HeavenTrialDialog.h"
 #include "events/competitions/JoinHeavenTrialDialog.h"
@@ -87,7 +87,7 @@ TEST(Competitions, StarClashRunsFromRankingToOneReward)
     rival.Win(23, 3);
     OnlineGame game{server, Player(22), WITH_POP_UPS};
     game.DismissDialogs();
-    game.StartLevel();
+    StartSmallLevel(game);
     game.WinLevelAndLeave();
     game.DismissDialogs();
 
@@ -110,6 +110,8 @@ TEST(Competitions, StarClashRunsFromRankingToOneReward)
 TEST(Competitions, FriendlyFunRunsFromScoresToOneReward)
 {
     TestServer server{"friendly_fun.target_points = 300"};
+    // Otherwise the wins would earn its prize as well.
+    server.FinishRound(Competition::StarClash);
     TestPlayer mate{server, 28};
     mate.SetNickname("Mate");
     mate.Win(28, 1, 150'000);
@@ -139,6 +141,7 @@ TEST(Competitions, FriendlyFunRunsFromScoresToOneReward)
 TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)
 {
     TestServer server;
+    server.FinishRound(Competition::StarClash);
     TestPlayer rival{server, 601};
     JoinHeavenTrialRequest join;
     join.levelNumber = 601;
@@ -150,7 +153,7 @@ TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)
     game.UntilNoDialog();
     EXPECT_TRUE(game.Shows("Challenge 1"));
 
-    game.StartLevel();
+    StartSmallLevel(game);
     game.WinLevelAndLeave();
     game.DismissDialogs();
     game.Tap("LevelChest");
@@ -177,6 +180,7 @@ TEST(Competitions, AClaimIsKeptWhenTheMenuHasBeenLeftMeanwhile)
     OnlineGame game{server, Player(22)};
     OwnAccount(server).Win(22, 3);
     server.FinishRound(Competition::StarClash);
+    game.DraftLevel({"bbg", "grr", "yy#"});
     // The scene is gone at the start of the frame after the claim has been sent.
     Backend::API::OnServerSnapshot.Subscribe(
         Engine::Lifetime(), [](const ServerSnapshot&) { ApplicationManager::Instance->LoadGameScene(); });

@@ -1,6 +1,7 @@
 #include "core/app/ApplicationManager.h"
+#include "events/EventsSupport.h"
+#include "events/MenuEventManager.h"
 #include "events/MenuEventsPanel.h"
-#include "events/Stock.h"
 #include "events/medals/MedalQuestDialog.h"
 #include "events/offers/LimitedOfferDialog.h"
 #include "events/piggy/OpenPiggyBankDialog.h"
@@ -49,7 +50,7 @@ TEST(MedalQuest, StartsOnATuesdayAndPaysItsFourPrizesForTheTwentiethMedal)
     game.UntilNoDialog();
 
     PlayerData::Instance->SetMedalQuestMedalCount(19);
-    game.StartLevel();
+    StartSmallLevel(game);
     game.WinLevelAndLeave();
     game.DismissDialogs();
     EXPECT_EQ(game.Text("MedalQuest"), "OPEN");
@@ -87,7 +88,7 @@ TEST(LevelRush, RisesWithAWinAndIsLostWithALife)
     EXPECT_EQ(litStages(), "---");
     game.DismissDialogs();
 
-    game.StartLevel();
+    StartSmallLevel(game);
     game.WinLevelAndLeave();
     game.DismissDialogs();
     EXPECT_TRUE(MenuManager::Instance->levelButton->trophyJumpWrapper->IsActive());
@@ -98,7 +99,7 @@ TEST(LevelRush, RisesWithAWinAndIsLostWithALife)
     EXPECT_EQ(litStages(), "*--");
     game.DismissDialogs();
 
-    game.StartLevel();
+    StartSmallLevel(game);
     game.LoseLevel();
     EXPECT_EQ(PlayerData::Instance->GetLevelRushState(), 0);
 }
@@ -196,11 +197,9 @@ TEST(VideoOffers, TheFreeSpinAndTheBoostersAreUsedUp)
 TEST(VideoOffers, AskThePlayerToWaitWhileNoVideoIsLoaded)
 {
     Game game{Save().AtLevel(17)};
-    OpenPanel(game);
-    // The one video is taken while the finger is down.
-    game.Press(game.Find("FreeSpin/Button").Position());
+    // The next video is only loaded once this one has ended.
     AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::EXTRA_MOVES);
-    game.Release();
+    MenuEventManager::Instance->SpinWheelClicked();
     game.Advance(0.3);
     EXPECT_TRUE(game.Shows("Ad is loading. Please wait..."));
     EXPECT_TRUE(PlayerData::Instance->FreeSpinReady());
@@ -210,7 +209,7 @@ TEST(PiggyBank, FillsIsBoughtWakesUpAndRisesATier)
 {
     Game game{Save().AtLevel(33).WithTutorialsSeen().With(PIGGYBANK_STARS, 29), {.keepsPopUps = true}};
     EXPECT_EQ(game.Text("PiggyBank"), "29 / 30");
-    game.StartLevel();
+    StartSmallLevel(game);
     game.WinLevelAndLeave();
     game.UntilDialog<PiggyBankDialog>();
     EXPECT_EQ(game.Text("PiggyBank"), "FULL!");

@@ -1,4 +1,4 @@
-#include "events/Stock.h"
+#include "events/EventsSupport.h"
 #include "events/daily/DailyBonusDialog.h"
 #include "events/rewards/DailyChallengeRewardDialog.h"
 #include "events/rewards/MultiBoxRewardDialog.h"

@@ -1,6 +1,6 @@
 #include "events/wheel/SpinWheel.h"
 
-#include "events/Stock.h"
+#include "events/EventsSupport.h"
 #include "events/wheel/SpinWheelDialog.h"
 #include "level/GameManager.h"
 #include "level/dialogs/OutOfMovesDialog.h"
@@ -37,7 +37,7 @@ std::vector<std::pair<RewardType, int>> Prizes(Game& game)
 
 void OpenPaidWheel(Game& game)
 {
-    game.StartLevel();
+    StartSmallLevel(game);
     game.SpendAllMoves();
     game.Dialog()->Hide(true);
     game.Open<SpinWheelDialog>(OUT_OF_MOVES, false);

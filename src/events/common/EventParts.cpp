@@ -22,10 +22,10 @@ ui::Element Blast(float size)
 {
     using namespace ParticlePresets;
     return ui::Stack({
-                         kit::Particles(Flash(size * 1.3f, GOLD)),
-                         kit::Particles(Shockwave(size * 1.2f, GOLD)),
+                         kit::Particles(Flash(size * 0.8f, GOLD.WithAlpha(0.6f))),
+                         kit::Particles(Shockwave(size * 1.2f, GOLD.WithAlpha(0.5f))),
                          kit::Particles(SparkBurst(size * 1.2f)),
-                         kit::Particles(StarBurst(size)),
+                         kit::Particles(StarBurst(size * 0.8f)),
                          kit::Particles(Confetti(size)),
                      })
         .At(0, 0);

@@ -23,8 +23,8 @@ ui::Element OpeningDialog::Stage(const ui::Elements& parts)
     };
     const ui::Element words = kit::Title("").Size(980, 150).Name("Title").Bind(titleText);
     return ui::Stack({kit::Particles(ParticlePresets::Motes(Camera::CanvasSize() * 0.9f))})
-        .Add(parts)
         .Add(EventMotions::Warping(words, titleWarp).Bind(title).Pin(ABOVE_THE_SCREEN))
+        .Add(parts)
         .Add(button("Open", &OpeningDialog::OpenButtonClicked).Bind(openButton))
         .Add(button("Claim", &OpeningDialog::ClaimButtonClicked).Bind(claimButton))
         .Fill();

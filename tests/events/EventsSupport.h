@@ -16,3 +16,5 @@ int CountShownBy(Node& prize);
 
 /// Taps a control as soon as it can be tapped, and goes on tapping its place as fast as the pointer can.
 void Hammer(Game& game, std::string_view path);
+/// Plays a tiny board in place of the player's level.
+void StartSmallLevel(Game& game);

@@ -1,4 +1,4 @@
-#include "events/Stock.h"
+#include "events/EventsSupport.h"
 
 #include "core/assets/GlobalAssets.h"
 #include "player/PlayerData.h"
@@ -73,4 +73,10 @@ void Hammer(Game& game, std::string_view path)
     for (int tap = 0; tap < 3; ++tap) {
         game.TapAt(place);
     }
+}
+
+void StartSmallLevel(Game& game)
+{
+    game.DraftLevel({"bbg", "grr", "yy#"});
+    game.StartLevel();
 }
