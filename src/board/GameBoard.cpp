@@ -5,6 +5,7 @@
 #include "board/ShuffleManager.h"
 #include "board/effects/TimedPowerEffects.h"
 #include "board/events/EventMgr.h"
+#include "board/grid/BoardFrame.h"
 #include "board/grid/BorderGenerator.h"
 #include "board/objects/BoardObject_Clock.h"
 #include "core/screen/ScreenUtils.h"
@@ -73,6 +74,9 @@ void GameBoard::Initialize(const LevelData& data)
     CreateTiles();
     PlaceTiles();
     LinkTiles();
+    if (Engine::Draws()) {
+        AddBoardFrame(*tilesParent, tiles);
+    }
     for (const ImportedObject& object : data.objects) {
         if (IsGroundType(object.type)) {
             AddBorderGraphic(TileAt(object.x, object.y), object.type);

@@ -5,19 +5,17 @@
 #include "board/objects/Racks.h"
 #include "level/data/LevelData.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <stdexcept>
 
 namespace {
 
-const char* NameOfWhole(ObjectKind partKind)
+const char* JoinError(ObjectKind partKind)
 {
     switch (partKind) {
-    case ObjectKind::CUP_RACK_PART: return "CupRack";
-    case ObjectKind::EGG_RACK_PART: return "EggRack";
-    default: return "Clock Rack";
+    case ObjectKind::CUP_RACK_PART: return "Cannot initialize CupRack";
+    case ObjectKind::EGG_RACK_PART: return "Cannot initialize EggRack";
+    default: return "Cannot initialize Clock Rack";
     }
 }
 
@@ -32,7 +30,7 @@ LargeObject::Corners FindCorners(GameBoard& board, const BoardTile& tile)
         const int y = tile.yIndex - startCorner % 2 + corner % 2;
         part = LargeObjectPart::On(board.TileAt(x, y));
         if (!part || part->Kind() != start.Kind() || part->Parent()) {
-            throw std::runtime_error(fmt::format("Cannot initialize {}", NameOfWhole(start.Kind())));
+            throw std::runtime_error(JoinError(start.Kind()));
         }
         ++corner;
     }

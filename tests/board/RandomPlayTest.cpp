@@ -1,5 +1,6 @@
 #include "board/effects/BoardEffect.h"
 #include "board/objects/ComboBoardObject.h"
+#include "core/app/ApplicationManager.h"
 #include "engine/scene/Scenes.h"
 #include "level/GameManager.h"
 #include "level/dialogs/OutOfMovesDialog.h"
@@ -132,9 +133,9 @@ TEST_P(RandomPlay, KeepsTheBoardSound)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range<std::uint64_t>(0, 8));
 
-TEST(WholeGame, TapsCostOneMoveOrNoneAndTheBoardStaysSoundAcrossContinues)
+TEST(WholeGame, TapsCostOneMoveOrNoneAndTheBoardStaysSoundAcrossPowersRestartsAndContinues)
 {
-    Game game{Save().AtLevel(30).WithCoins(5000)};
+    Game game{Save().AtLevel(30).WithCoins(5000).WithPowers(9)};
     game.DraftLevel({"*v*****v*", "*********", "*********", "*********", "***@@****", "***@@****", "~********"},
                     {.colors = "rgby",
                      .properties = {{"color", "RED"}, {"count", "30"}},
@@ -143,19 +144,33 @@ TEST(WholeGame, TapsCostOneMoveOrNoneAndTheBoardStaysSoundAcrossContinues)
     GameBoard& board = *GameBoard::Instance;
     const GameManager& level = *GameManager::Instance;
     Random random(1);
-    while (level.OutOfMovesCounter() < 4) {
+    const auto settle = [&] {
+        const double longestFrame = random.Range(0, 2) == 0 ? Driver::FRAME : 0.3;
+        for (const double deadline = Time::Now() + 60; !BoardChecker::IsAtRest(board);) {
+            ASSERT_LT(Time::Now(), deadline);
+            game.Step(Driver::FRAME + (longestFrame - Driver::FRAME) * random.Value());
+        }
+        ASSERT_THAT(BoardChecker::Problems(board), testing::IsEmpty());
+    };
+    for (int turn = 1; level.OutOfMovesCounter() < 4 && !HasFailure(); ++turn) {
         if (level.GameFinished()) {
             game.UntilDialog<OutOfMovesDialog>();
             game.Tap("PlayOn");
         }
         game.UntilPlayable();
-        const BoardTile& tile = *random.Pick(board.PlayableTiles());
+        BoardTile& tile = *random.Pick(board.PlayableTiles());
         const bool playable = tile.GetComboObject() || tile.HasSameColorBlockNeighbour();
         const int moves = level.AvailableMoves();
-        game.TapAt(tile.position);
-        ASSERT_EQ(level.AvailableMoves(), moves - (playable ? 1 : 0));
-        game.Until([&board] { return BoardChecker::IsAtRest(board); });
-        ASSERT_THAT(BoardChecker::Problems(board), testing::IsEmpty());
+        if (turn % 9 == 0) {
+            board.SpawnUserPower(tile, static_cast<UserPowerType>(turn / 9 % USER_POWER_TYPE_COUNT));
+        } else {
+            game.TapAt(tile.position);
+        }
+        ASSERT_EQ(level.AvailableMoves(), moves - (playable && turn % 9 != 0 ? 1 : 0));
+        if (turn == 18) {
+            ApplicationManager::Instance->RestartGameScene();
+        }
+        settle();
     }
 }
 

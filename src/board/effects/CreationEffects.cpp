@@ -16,12 +16,23 @@ void CreationParticles::Initialize()
     particles->Play(GOLD);
 }
 
+void BoosterCreationParticles::BuildLook()
+{
+    CreationParticles::BuildLook();
+    streaks = AddParticles(GetNode(), {Streaks(12, 10).Tinted()});
+}
+
 void BoosterCreationParticles::Initialize(bool adBooster)
 {
-    const auto& [from, to] = adBooster ? GlobalAssets::adBoosterCreationColor : GlobalAssets::boosterCreationColor1;
-    const Color color = Lerp(from, to, Random::Effects().Value());
+    const auto shade = [adBooster](const GlobalAssets::Gradient& usual) {
+        const auto& [from, to] = adBooster ? GlobalAssets::adBoosterCreationColor : usual;
+        return Lerp(from, to, Random::Effects().Value());
+    };
     // It goes off as the booster lands, so as not to hide it.
-    Timeline().At(0.2, [this, color] { particles->Play(color); });
+    Timeline().At(0.2, [this, shade] {
+        particles->Play(shade(GlobalAssets::boosterCreationColor1));
+        streaks->Play(shade(GlobalAssets::boosterCreationColor2));
+    });
 }
 
 void MovesTrail::BuildLook()

@@ -10,11 +10,11 @@ public:
 protected:
     explicit CreationParticles(float size) : BoardEffect(1.5f), size(size) {}
 
+    void BuildLook() override;
+
     Ref<ParticleGroup> particles;
 
 private:
-    void BuildLook() override;
-
     float size;
 };
 
@@ -41,6 +41,11 @@ public:
     BoosterCreationParticles() : CreationParticles(4) {}
 
     void Initialize(bool adBooster);
+
+private:
+    void BuildLook() override;
+
+    Ref<ParticleGroup> streaks;
 };
 
 /// A move left over at a win, on its way from the counter to a block.

@@ -29,7 +29,7 @@ std::vector<Spray> Blow(float size)
             Pulse("fx/shockwave", size * 1.5f, 0.6f).Tinted(),
             Pulse("fx/ring", size * 1.2f, 0.5f).After(0.1f),
             Streaks(22, size * 3.5f).Tinted(),
-            Sparks("fx/star", static_cast<int>(size * 4), size * 2.2f, 0.5f).Solid().In(Rainbow()).After(0.15f)};
+            Sparks("fx/star", static_cast<int>(size * 4), size * 2.2f, 0.5f).Solid().In(Rainbow()).After(0.2f)};
 }
 
 } // namespace
@@ -91,9 +91,10 @@ void StormInitialAnimation::PlayBig(Color color, float amount)
         .At(0, Animate(wrapper).Scale(2.4f, 0.8))
         .At(0, Animate(star).Turn(-5 * 360, 2.5).Eased(Ease::InCubic))
         .At(0.8, Animate(wrapper).Scale(3, 1.3).Eased(Ease::InOutSine))
-        .At(2.1, Animate(wrapper).Scale(0, 0.35).Eased(Ease::InBack))
-        .At(2.4, [=, this] { bigBlow->Play(color, amount); })
+        .At(2.15, Animate(wrapper).Scale(0, 0.35).Eased(Ease::InBack))
+        .At(2.35, [=, this] { bigBlow->Play(color, amount); })
         .At(2.4, Animate(darkness).Fade(0, 0.5))
+        .At(2.5, [=, this] { blow->Play(color, amount); })
         .At(2.6, [] { PlaySound(FxType::GAME_STARBIG_EXPLOSION); });
 }
 
@@ -125,7 +126,7 @@ void DrainLine::Initialize(Vec2 target, float delay, ObjectType stormObjectType,
                 dotsPS->Play(color);
                 electricPS->Play(color);
             })
-        .At(delay + 0.4, Animate().Float(0.0f, 1, 0.4, [this](float tail) { Stretch(tail, 1); }).Eased(Ease::InQuad))
+        .At(delay + 0.4, Animate().Float(0.0f, 1, 0.4, [this](float tail) { Stretch(tail, 1); }).Eased(Ease::InOutBack))
         .At(crackleEnd, [this, color, breaksBlock] {
             electricPS->Stop();
             if (breaksBlock) {

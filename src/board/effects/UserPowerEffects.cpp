@@ -39,7 +39,7 @@ void UserPowerWand::Initialize()
         .At(1.1, Animate(wand).Rotate(-40, 1).Eased(Ease::OutBack))
         .At(2.1, Animate(wand).Rotate(0, 0.2).Eased(Ease::OutBack))
         .At(2.1, [this, target] { Shoot(target); })
-        .At(3, Animate(wand).Move(home, 0.7).Eased(Ease::InBack));
+        .At(3, Animate(wand).Move(home, 0.7).Eased(Ease::OutBack));
 }
 
 void UserPowerWand::Shoot(Vec2 target)
@@ -66,7 +66,7 @@ void UserPowerBoomerang::BuildLook()
 void UserPowerBoomerang::Initialize()
 {
     // It waits out the rest of its life here, wholly off the screen.
-    const float near = PercentToX(-15);
+    const float near = PercentToX(-10);
     GetNode().SetPosition({near, GetNode().Position().y});
     wake->Play();
     PlaySound(FxType::GAME_BOOMERANG);

@@ -9,9 +9,12 @@
 void ComboBoardObject::BuildLook()
 {
     // A combo does not fill its tile, and would sink into the dark ground beside the bright blocks.
-    SpriteRenderer& halo = AddPicture(*scaleContainer, "fx/glow", 1.7f);
-    halo.color = BoardParticles::GOLD.WithAlpha(0.85f);
-    halo.GetNode().sortingOrder = GlobalAssets::COMBO_GLOWS_SORTING_ORDER;
+    SpriteRenderer& halo = AddPicture(*scaleContainer, "fx/glow", 2.3f);
+    halo.color = BoardParticles::ELECTRIC;
+    halo.blend = Blend::Additive;
+    // Between the ground and the objects, so that it does not bleach the blocks around it.
+    halo.GetNode().sortingOrder = GlobalAssets::OBJECTS_SORTING_ORDER;
+    halo.GetNode().depth = GlobalAssets::OBJECTS_DEFAULT_Z_POS / 2 - GlobalAssets::COMBOS_DEFAULT_Z_POS;
 }
 
 void ComboBoardObject::SpawnCreationParticles()
