@@ -48,7 +48,8 @@ void Blast(TestBoard& board)
 
 TEST(Frame, ClosesAroundUnevenNotchesHolesAndTilesThatTouchAtACorner)
 {
-    TestBoard board(LevelFromDrawing({"", " ## ####", " #### ##", " # #####", " # #  # ", " #   #  ", " ### ###"}), DRAWN);
+    TestBoard board(LevelFromDrawing({"", " ## ####", " #### ##", " # #####", " # #  # ", " #   #  ", " ### ###"}),
+                    DRAWN);
     const platform::Image image = board.Screenshot();
     constexpr float TO_RIM = 0.5f + 10.0f / 128;
     for (const BoardTile* tile : board->PlayableTiles()) {
