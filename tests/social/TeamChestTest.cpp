@@ -59,11 +59,15 @@ TEST_F(SmallTeamChest, CountsEveryMembersStarsAndPays)
     server.FinishRound(server::Competition::TeamChest);
     const int coins = PlayerData::Instance->GetCoins();
     ComeBack(game);
+    game.Until([] { return PlayerData::Instance->IsServerRewardStored(); });
+    // A stored prize is announced at the next arrival in the menu.
+    ComeBack(game);
     game.Until([this] {
         if (game.Dialog() && !game.Dialog<OpenTeamChestDialog>()) {
             game.Dialog()->Hide(true);
         }
         return game.Dialog<OpenTeamChestDialog>() != nullptr;
     });
+    game.Tap("OpenTeamChestDialog/Open");
     game.Until([coins] { return PlayerData::Instance->GetCoins() > coins; });
 }

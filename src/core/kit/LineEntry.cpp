@@ -59,7 +59,7 @@ void LineEntry::Build()
 
 ui::Element LineEntry::Key(int index)
 {
-    return TileButton(fmt::format("emoji/{}", index), Tone::Night, 120)
+    return TileButton(fmt::format("emoji/{}", index), Tone::Purple, 120)
         .Name(fmt::format("Emoji{}", index))
         .OnClick(this, [this, index] { field->Insert(utf8::Encode(emoji.substr(index, 1))); });
 }

@@ -71,6 +71,12 @@ void PlayerRow::MountPlayerRow(const ui::Elements& parts)
     MountRow(parts, [this] { OpenPlayerInfo(); });
 }
 
+ui::Element PlayerRow::Portrait(Ref<ProfilePicture>& picture)
+{
+    const ui::Element flag = SocialParts::Flag(flagImage, 54).Pin(ui::Anchor::BottomRight, {-14, 14});
+    return ProfilePicture::Element(108).Bind(picture).Add(flag);
+}
+
 ui::Element PlayerRow::Crowns(Ref<Text>& count)
 {
     return ui::Stack({kit::Icon("icons/crown", 84).At(0, 16), kit::Label("", 38).Size(110, 46).At(0, -30).Bind(count)})

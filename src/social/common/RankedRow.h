@@ -1,5 +1,6 @@
 #pragma once
 
+#include "social/common/ProfilePicture.h"
 #include "social/common/SocialParts.h"
 #include "social/common/Wire.h"
 
@@ -39,6 +40,8 @@ public:
 
 protected:
     void MountPlayerRow(const ui::Elements& parts);
+    /// A picture with the flag in its corner.
+    ui::Element Portrait(Ref<ProfilePicture>& picture);
     /// The crowns won in heaven trials.
     static ui::Element Crowns(Ref<Text>& count);
 

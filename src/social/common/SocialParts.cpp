@@ -20,7 +20,7 @@ Element Page(const Elements& parts)
 
 Element Banner(Sprite scene)
 {
-    const float height = std::clamp(Camera::CanvasSize().y * 0.2f - 110, 190.0f, 320.0f);
+    const float height = std::clamp(Camera::CanvasSize().y / 4 - 130, 220.0f, 420.0f);
     return Stack({
                      Picture(std::move(scene)).Cover().Rounded(36).Fill().Margin({8, 8, 8, 8}),
                      Stack().Background("kit/avatar_frame").Fill(),

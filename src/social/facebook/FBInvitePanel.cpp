@@ -9,7 +9,7 @@ ui::Element SocialButton(Sprite icon, const std::string& text, void (*action)())
 {
     return kit::ButtonOf({kit::Icon(std::move(icon), 56), kit::ButtonLabel(text, Tone::Blue, 48).Fill()}, Tone::Blue)
         .Name(text)
-        .Size(290, 112)
+        .Size(290, 104)
         .Padding({30, 0, 30, 15})
         .Do([action](Node& node) { node.Get<EventTrigger>()->onClick.Subscribe(&node, action); });
 }

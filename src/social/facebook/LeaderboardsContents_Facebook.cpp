@@ -1,8 +1,16 @@
 #include "social/facebook/LeaderboardsContents_Facebook.h"
 
+#include "engine/scene/Camera.h"
 #include "online/backend/Utils.h"
 #include "online/facebook/FacebookAPI.h"
 #include "social/facebook/FacebookProfilePlaceholderEntry.h"
+
+namespace {
+
+/// On a lower screen the invitation to log in needs all the room.
+constexpr float HEIGHT_FOR_MASCOT = 1700;
+
+} // namespace
 
 void FacebookProfileUIEntry::Fill(const Wire::FacebookCredentials& profile)
 {
@@ -16,8 +24,7 @@ void FacebookProfileUIEntry::Fill(const Wire::FacebookCredentials& profile)
 void FacebookProfileUIEntry::Build()
 {
     MountPlayerRow({
-        ProfilePicture::Element(108).Bind(picture).Add(
-            SocialParts::Flag(flagImage, 54).Pin(ui::Anchor::BottomRight, {-14, 14})),
+        Portrait(picture),
         NameBlock(),
         Crowns(crownsText),
         SocialParts::Figure("Level", levelNumber),
@@ -59,7 +66,6 @@ void LeaderboardsContents_Facebook::Build()
         kit::Label("Connect now and get\n300 free coins!", 52),
     });
     const ui::Element invitation = ui::Column({
-        kit::Icon("pictures/mascot_waving", 320),
         kit::LightParagraph("See how your friends are doing, and keep your progress safe."),
         ui::Stack({
             gift.Name("CoinsNotClaimed").Gap(20).Hidden().Bind(fbCoinsNotClaimedWrapper),
@@ -70,6 +76,9 @@ void LeaderboardsContents_Facebook::Build()
             .Width(520)
             .OnClick(this, Backend::FacebookAPI::LoginWithWebsiteDialog),
     });
+    if (Camera::CanvasSize().y >= HEIGHT_FOR_MASCOT) {
+        invitation.Behind(kit::Icon("pictures/mascot_waving", 320));
+    }
     ui::Mount(GetNode(), ui::Column({
                                         ui::Stack().FillWidth().With<FacebookProfilePlaceholderEntry>(),
                                         ui::Stack({invitation.Width(860).Gap(20).ShrinkToFit()}).Fill(),

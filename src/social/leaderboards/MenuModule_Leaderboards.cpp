@@ -15,7 +15,7 @@ constexpr double SECOND_LOGIN_DELAY = 3;
 
 ui::Element Switch(const std::string& text)
 {
-    return kit::SmallButton(text, Tone::Grey).Width(320).Ellipsis();
+    return kit::SmallButton(text, Tone::Grey).Size(290, 104).Ellipsis();
 }
 
 } // namespace
@@ -99,13 +99,10 @@ ui::Element MenuModule_Leaderboards::Middle()
     });
     const ui::Element wrappers = ui::Stack({
         switches.FillWidth().Bind(middleWrapperPlayers),
-        ui::Row({kit::Title("Top"), ui::Space(400), kit::Title("Teams").FontSize(84)})
-            .FontSize(84)
-            .Margin({90, 0, 0, 0})
-            .Bind(middleWrapperTeams),
+        kit::Plate({kit::Title("Top Teams").FontSize(60)}).Padding(44, 6).Bind(middleWrapperTeams),
         ui::Stack({FBInvitePanel::Element().Bind(invitePanel)}).FillWidth().Bind(middleWrapperFriends),
     });
-    return SocialParts::Banner("pictures/header_rankings").Add(wrappers.Fill().Padding(26).Align(ui::Anchor::Bottom));
+    return SocialParts::Banner("pictures/header_rankings").Add(wrappers.Fill().Padding(24, 20).Align(ui::Anchor::Bottom));
 }
 
 ui::Element MenuModule_Leaderboards::Opening(LeaderboardsType type, const ui::Element& button)

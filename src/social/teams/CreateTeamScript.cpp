@@ -2,6 +2,7 @@
 
 #include "core/assets/GlobalAssets.h"
 #include "core/dialogs/DialogManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/TextField.h"
 #include "level/LevelManager.h"
 #include "online/backend/API.h"
@@ -18,6 +19,8 @@ namespace {
 using Backend::Limits::TEAM_LEVEL_STEP;
 
 constexpr float MESSAGE_HEIGHT = 15;
+/// On a lower screen the form needs all the room.
+constexpr float HEIGHT_FOR_BANNER = 1900;
 /// Longer than is allowed, so that a text which is too long is refused rather than cut short.
 constexpr int NAME_LIMIT = 30;
 constexpr int DESCRIPTION_LIMIT = 120;
@@ -59,7 +62,11 @@ void CreateTeamScript::Build()
         create.Name("CreateTeam").OnClick(this, &CreateTeamScript::CreateTeamClicked),
         SocialParts::BusyCover().Bind(createTeamLoading),
     });
-    ui::Mount(GetNode(), form.Width(1032).Padding({56, 48, 56, 64}).Gap(24).ShrinkToFit());
+    const ui::Element page = ui::Column({form.FillWidth().Padding({56, 48, 56, 64}).Gap(24)});
+    if (Camera::CanvasSize().y >= HEIGHT_FOR_BANNER) {
+        page.Behind(SocialParts::Banner("pictures/header_team"));
+    }
+    ui::Mount(GetNode(), page.Width(Camera::CANVAS_WIDTH - 2 * SocialParts::PAGE_MARGIN).Gap(14).Pivot(ui::Anchor::Top).Dock(ui::Anchor::Top).ShrinkToFit());
 }
 
 ui::Element CreateTeamScript::BadgeChooser()

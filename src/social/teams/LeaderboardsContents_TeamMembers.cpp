@@ -48,8 +48,7 @@ void TeamMemberUIEntry::Build()
         kit::Label("", 36).Name("Lives").Size(90, 50).At(0, 4).Bind(livesText),
     });
     MountPlayerRow({
-        ProfilePicture::Element(108).Bind(picture).Add(
-            SocialParts::Flag(flagImage, 54).Pin(ui::Anchor::BottomRight, {-14, 14})),
+        Portrait(picture),
         NameBlock(),
         lives.Margin({-8, 0, -8, 0}).Bind(livesWrapper),
         kit::SmallButton("Give").Size(156, 100).OnClick(this, &TeamMemberUIEntry::GiveLifeClicked).Bind(giveButton),

@@ -6,7 +6,7 @@
 #include "menu/bars/MenuBotPanel.h"
 #include "online/backend/Utils.h"
 #include "player/PlayerData.h"
-#include "social/chat/TeamChat.h"
+#include "social/chat/LeaderboardsContents_ChatMessages.h"
 #include "social/teams/CreateTeamScript.h"
 #include "social/teams/LeaderboardsContents_TeamMembers.h"
 #include "social/teams/LeaderboardsContents_Teams.h"
@@ -43,7 +43,7 @@ void MenuModule_Team::OpenModule(TeamModule type, bool forceLoadContents)
     switch (type) {
     case NOT_IN_TEAM_RANDOM_TEAMS: LoadNotInTeamOpenTeams(forceLoadContents); break;
     case IN_TEAM_MY_TEAM: LoadInTeamMyTeam(forceLoadContents); break;
-    case IN_TEAM_CHAT: chat->LoadMessages(forceLoadContents); break;
+    case IN_TEAM_CHAT: inTeamChatContents->LoadMessages(forceLoadContents); break;
     default: break;
     }
 }
@@ -115,7 +115,7 @@ ui::Element MenuModule_Team::InTeamFace()
         {
             Body(IN_TEAM_MY_TEAM,
                  {ui::Stack().FillWidth().With<MyTeamScript>().Bind(myTeamScript), PagePanel(inTeamMyTeamContents)}),
-            Body(IN_TEAM_CHAT, {PagePanel(chat)}),
+            Body(IN_TEAM_CHAT, {PagePanel(inTeamChatContents)}),
             Body(IN_TEAM_SEARCH, {ui::Stack().Fill().With<TeamSearch>()}),
         });
 }
@@ -124,7 +124,7 @@ void MenuModule_Team::OnCreated()
 {
     Node& tab = *MenuManager::Instance->menuBotPanel->Tab(MenuModuleType::TEAM).wrapper;
     ui::Mount(tab, AttentionMark().At(58, 50).Bind(importantMarkTeamButton));
-    chat->onLoaded.Subscribe(this, [this](bool unread) { SetMark(*importantMarkChatHeader, unread); });
+    inTeamChatContents->onLoaded.Subscribe(this, [this](bool unread) { SetMark(*importantMarkChatHeader, unread); });
     Backend::API::OnBackendLogin.Subscribe(this, &MenuModule_Team::OnBackendConnected);
     PlayerData::OnTeamStateChanged.Subscribe(this, &MenuModule_Team::OnTeamStateChanged);
 }
@@ -135,7 +135,7 @@ void MenuModule_Team::OnFirstUpdate()
         return;
     }
     if (PlayerData::Instance->IsInTeam()) {
-        chat->LoadMessages(false);
+        inTeamChatContents->LoadMessages(false);
         OpenModule(IN_TEAM_MY_TEAM, Backend::API::IsConnectedToServer());
         myTeamScript->ToggleConnected(Backend::API::HasInternetConnectionAndServerOnline());
     } else {
@@ -149,7 +149,7 @@ void MenuModule_Team::HeaderClicked(TeamModule type)
     if (type == IN_TEAM_MY_TEAM) {
         SetMark(*importantMarkMyTeamHeader, false);
     } else if (type == IN_TEAM_CHAT) {
-        chat->ScrollToBottom();
+        inTeamChatContents->ScrollToBottom();
         SetMark(*importantMarkChatHeader, false);
     }
 }
@@ -160,7 +160,7 @@ void MenuModule_Team::OnBackendConnected()
         myTeamScript->LoadValues();
         myTeamScript->ToggleConnected(true);
         LoadInTeamMyTeam(true);
-        chat->LoadMessages(true);
+        inTeamChatContents->LoadMessages(true);
     } else if (PlayerData::MeetsTeamsLevelRequirements()) {
         LoadNotInTeamOpenTeams(true);
     }
@@ -170,7 +170,7 @@ void MenuModule_Team::OnTeamStateChanged(TeamState state)
 {
     // Nothing of the former team may show in the next one.
     inTeamMyTeamContents->Clear();
-    chat->Clear();
+    inTeamChatContents->Clear();
     SetMark(*importantMarkMyTeamHeader, false);
     SetMark(*importantMarkChatHeader, false);
 

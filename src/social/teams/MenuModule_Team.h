@@ -9,7 +9,7 @@
 class LeaderboardsContents_Teams;
 class LeaderboardsContents_TeamMembers;
 class MyTeamScript;
-class TeamChat;
+class LeaderboardsContents_ChatMessages;
 
 /// The team page. It has one face for finding or founding a team and one for its members, each with three tabs.
 class MenuModule_Team : public MenuModule {
@@ -59,7 +59,7 @@ private:
     Ref<LeaderboardsContents_Teams> notInTeamTeamsContents;
     Ref<LeaderboardsContents_TeamMembers> inTeamMyTeamContents;
     Ref<MyTeamScript> myTeamScript;
-    Ref<TeamChat> chat;
+    Ref<LeaderboardsContents_ChatMessages> inTeamChatContents;
     Ref<Node> importantMarkTeamButton;
     Ref<Node> importantMarkMyTeamHeader;
     Ref<Node> importantMarkChatHeader;

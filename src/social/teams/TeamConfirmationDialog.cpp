@@ -48,9 +48,9 @@ ui::Element TeamConfirmationDialog::Layout()
 {
     // The name has a text of its own, so that it can stand out without ever being parsed for tags.
     const ui::Element description = kit::Inset({
-        kit::Paragraph("", 44).Bind(question),
+        kit::Paragraph("", 41).Bind(question),
         kit::Heading("", 62).Name("Name").FillWidth().Height(76).Ellipsis().Bind(subject),
-        kit::Paragraph("from your team?", 44).Bind(questionEnd),
+        kit::Paragraph("from your team?", 41).Bind(questionEnd),
     });
     const ui::Element choice = ui::Row({
         kit::Button("Confirm", Tone::Red)

@@ -69,13 +69,14 @@ std::vector<Wire::ChatMessage> Messages()
 {
     return {
         {.message = std::string(200, 'W'), .nickname = LONGEST_NAME, .timeText = "12 days ago"},
-        {.message = "Robin has joined the team!", .messageType = ChatMessageType::INFORMATION},
+        
         {.message = "Welcome! Ask for lives whenever you need them <sprite=12>",
          .nickname = "Marisol",
          .timeText = "2h ago"},
         {.message = "Thanks! Level 27 is tough <sprite=3>", .timeText = "1h ago", .mine = true},
         {.message = "<sprite=10>", .nickname = LONGEST_NAME, .timeText = "40m ago", .emojiOnly = true},
-        {.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
+        {.message = "Kenji has joined the team!", .messageType = ChatMessageType::INFORMATION},
+{.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
         {.message = "<sprite=1>", .timeText = "Now", .mine = true, .emojiOnly = true},
     };
 }
@@ -136,10 +137,10 @@ GalleryPage Page(std::string name, Scene scene)
             }};
 }
 
-GalleryPage LockedPage(std::string name, const std::string& tab)
+GalleryPage OfflinePage(std::string name, const std::string& tab, const Save& save)
 {
     GalleryPage page = Page(std::move(name), {.world = World::OFFLINE, .taps = {tab}});
-    page.save = Save().AtLevel(19);
+    page.save = save;
     return page;
 }
 
@@ -187,6 +188,7 @@ template <class Dialog>
 void Open(Game& game)
 {
     game.Open<Dialog>();
+    game.Advance(0.4);
 }
 
 void OpenTeamChest(Game& game)
@@ -213,18 +215,18 @@ const GalleryPages PAGES{
     Page("MenuModule_Leaderboards-login", {.taps = {"RankingsTab", "RankingsPage/Friends"}}),
     {"MenuModule_Leaderboards-friends", ShowFriends},
 
-    LockedPage("MenuModule_Lives-locked", "LivesTab"),
+    OfflinePage("MenuModule_Lives-locked", "LivesTab", Save().AtLevel(19)),
     Page("MenuModule_Lives", {.taps = {"LivesTab"}, .then = ReceiveLives}),
     Page("MenuModule_Lives-empty", {.taps = {"LivesTab"}}),
 
-    LockedPage("MenuModule_Team-locked", "TeamTab"),
+    OfflinePage("MenuModule_Team-locked", "TeamTab", Save().AtLevel(19)),
     Page("MenuModule_Team", {.taps = {"TeamTab"}}),
     Page("MenuModule_Team-empty", {.world = EMPTY, .taps = {"TeamTab"}}),
     Page("MenuModule_Team-create", {.taps = {"TeamTab", "Create"}}),
     Page("MenuModule_Team-search", {.taps = {"TeamTab", "Search"}}),
     Page("MenuModule_Team-search-found", {.taps = {"TeamTab", "Search"}, .then = Search}),
     Page("MenuModule_Team-members", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab"}}),
-    Page("MenuModule_Team-members-loading", {.world = OFFLINE, .standing = IN_TEAM, .taps = {"TeamTab"}}),
+    OfflinePage("MenuModule_Team-members-loading", "TeamTab", Save().AtLevel(27).With(PlayerKeys::IS_IN_TEAM_KEY, true).With(PlayerKeys::CACHED_TEAM_NAME_KEY, "Block Party").With(PlayerKeys::CACHED_TEAM_MEMBER_COUNT_KEY, 44)),
     Page("MenuModule_Team-chat", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
     Page("MenuModule_Team-chat-empty", {.world = EMPTY, .standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
     Page("MenuModule_Team-chat-keyboard",

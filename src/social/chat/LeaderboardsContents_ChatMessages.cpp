@@ -1,4 +1,4 @@
-#include "social/chat/TeamChat.h"
+#include "social/chat/LeaderboardsContents_ChatMessages.h"
 
 #include "core/SortingOrder.h"
 #include "core/audio/AudioManager.h"
@@ -21,14 +21,14 @@ constexpr int KEYBOARD_LIMIT = 80;
 
 } // namespace
 
-void TeamChat::LoadMessages(bool force)
+void LeaderboardsContents_ChatMessages::LoadMessages(bool force)
 {
     if (BeginLoad(force)) {
         Backend::API::GetChatMessages(WhileAlive(this, [this](const auto& reply) { OnMessagesReceived(reply); }));
     }
 }
 
-void TeamChat::SendMessage(const std::string& typed)
+void LeaderboardsContents_ChatMessages::SendMessage(const std::string& typed)
 {
     const std::string text = LanguageUtils::ConvertEmojis(typed);
     if (const auto complaint = LanguageUtils::ValidateChatMessage(text)) {
@@ -55,18 +55,18 @@ void TeamChat::SendMessage(const std::string& typed)
     Backend::API::SendChatMessage(message, WhileAlive(this, onReply), WhileAlive(this, onError));
 }
 
-void TeamChat::ScrollToBottom()
+void LeaderboardsContents_ChatMessages::ScrollToBottom()
 {
     list->ScrollToEnd();
 }
 
-void TeamChat::SetLoading(bool loading)
+void LeaderboardsContents_ChatMessages::SetLoading(bool loading)
 {
     LeaderboardsContents::SetLoading(loading);
     sendMessageButton->SetActive(!loading);
 }
 
-void TeamChat::Build()
+void LeaderboardsContents_ChatMessages::Build()
 {
     // The keyboard covers the menu's tabs and the button, so the newest message stays in view above it.
     auto& box = *GetNode().Get<ui::LayoutBox>();
@@ -78,10 +78,10 @@ void TeamChat::Build()
                              .Dock(ui::Anchor::Bottom, {0, -MenuModule::TAB_BAR_HEIGHT})
                              .SortingOrder(SortingOrder::MENU + 1)
                              .Bind(keyboard));
-    keyboard->onDone.Subscribe(this, &TeamChat::SendMessage);
+    keyboard->onDone.Subscribe(this, &LeaderboardsContents_ChatMessages::SendMessage);
 }
 
-ui::Element TeamChat::WriteButton()
+ui::Element LeaderboardsContents_ChatMessages::WriteButton()
 {
     const ui::Element label = ui::Row({kit::Icon("icons/chat", 72), kit::ButtonLabel("Write", Tone::Green, 64)});
     return kit::ButtonOf({ui::Stack({
@@ -90,11 +90,11 @@ ui::Element TeamChat::WriteButton()
                          })})
         .Name("Write")
         .Size(520, 150)
-        .OnClick(this, &TeamChat::OpenKeyboardClicked)
+        .OnClick(this, &LeaderboardsContents_ChatMessages::OpenKeyboardClicked)
         .Bind(sendMessageButton);
 }
 
-void TeamChat::OpenKeyboardClicked()
+void LeaderboardsContents_ChatMessages::OpenKeyboardClicked()
 {
     if (PlatformUtils::isWindows()) {
         SendMessage("test message");
@@ -103,7 +103,7 @@ void TeamChat::OpenKeyboardClicked()
     }
 }
 
-void TeamChat::OnMessagesReceived(const Wire::ChatMessageList& reply)
+void LeaderboardsContents_ChatMessages::OnMessagesReceived(const Wire::ChatMessageList& reply)
 {
     PlayerData& player = *PlayerData::Instance;
     if (!reply.Succeeded() || !player.IsInTeam()) {
@@ -118,7 +118,7 @@ void TeamChat::OnMessagesReceived(const Wire::ChatMessageList& reply)
     ScrollToBottom();
 }
 
-void TeamChat::AppendMessage(Wire::ChatMessage message)
+void LeaderboardsContents_ChatMessages::AppendMessage(Wire::ChatMessage message)
 {
     message.mine = true;
     message.nickname = LanguageUtils::ME_STRING;
@@ -129,7 +129,7 @@ void TeamChat::AppendMessage(Wire::ChatMessage message)
     AudioManager::Instance->Play(FxType::UI_POP_2);
 }
 
-void TeamChat::ToggleSending(bool sending)
+void LeaderboardsContents_ChatMessages::ToggleSending(bool sending)
 {
     chatMessageSendLoading->SetActive(sending);
     chatMessageSendText->SetActive(!sending);

@@ -8,9 +8,9 @@ class LineEntry;
 }
 
 /// The team's messages, oldest first, over the button that writes one. It is loaded on request and never polled.
-class TeamChat : public LeaderboardsContentsOf<Wire::ChatMessage, TeamChatUIEntry> {
+class LeaderboardsContents_ChatMessages : public LeaderboardsContentsOf<Wire::ChatMessage, TeamChatUIEntry> {
 public:
-    TeamChat() : LeaderboardsContentsOf("No messages yet.\nSay hello to your team!") {}
+    LeaderboardsContents_ChatMessages() : LeaderboardsContentsOf("No messages yet.\nSay hello to your team!") {}
 
     /// Tells whether the newest message is another than at the load before.
     Event<bool> onLoaded;
