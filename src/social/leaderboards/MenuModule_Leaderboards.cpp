@@ -102,7 +102,8 @@ ui::Element MenuModule_Leaderboards::Middle()
         kit::Plate({kit::Title("Top Teams").FontSize(60)}).Padding(44, 6).Bind(middleWrapperTeams),
         ui::Stack({FBInvitePanel::Element().Bind(invitePanel)}).FillWidth().Bind(middleWrapperFriends),
     });
-    return SocialParts::Banner("pictures/header_rankings").Add(wrappers.Fill().Padding(24, 20).Align(ui::Anchor::Bottom));
+    return SocialParts::Banner("pictures/header_rankings")
+        .Add(wrappers.Fill().Padding(24, 20).Align(ui::Anchor::Bottom));
 }
 
 ui::Element MenuModule_Leaderboards::Opening(LeaderboardsType type, const ui::Element& button)

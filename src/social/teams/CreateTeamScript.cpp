@@ -66,7 +66,11 @@ void CreateTeamScript::Build()
     if (Camera::CanvasSize().y >= HEIGHT_FOR_BANNER) {
         page.Behind(SocialParts::Banner("pictures/header_team"));
     }
-    ui::Mount(GetNode(), page.Width(Camera::CANVAS_WIDTH - 2 * SocialParts::PAGE_MARGIN).Gap(14).Pivot(ui::Anchor::Top).Dock(ui::Anchor::Top).ShrinkToFit());
+    ui::Mount(GetNode(), page.Width(Camera::CANVAS_WIDTH - 2 * SocialParts::PAGE_MARGIN)
+                             .Gap(14)
+                             .Pivot(ui::Anchor::Top)
+                             .Dock(ui::Anchor::Top)
+                             .ShrinkToFit());
 }
 
 ui::Element CreateTeamScript::BadgeChooser()

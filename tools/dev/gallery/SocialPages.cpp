@@ -69,14 +69,14 @@ std::vector<Wire::ChatMessage> Messages()
 {
     return {
         {.message = std::string(200, 'W'), .nickname = LONGEST_NAME, .timeText = "12 days ago"},
-        
+
         {.message = "Welcome! Ask for lives whenever you need them <sprite=12>",
          .nickname = "Marisol",
          .timeText = "2h ago"},
         {.message = "Thanks! Level 27 is tough <sprite=3>", .timeText = "1h ago", .mine = true},
         {.message = "<sprite=10>", .nickname = LONGEST_NAME, .timeText = "40m ago", .emojiOnly = true},
         {.message = "Kenji has joined the team!", .messageType = ChatMessageType::INFORMATION},
-{.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
+        {.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
         {.message = "<sprite=1>", .timeText = "Now", .mine = true, .emojiOnly = true},
     };
 }
@@ -226,7 +226,12 @@ const GalleryPages PAGES{
     Page("MenuModule_Team-search", {.taps = {"TeamTab", "Search"}}),
     Page("MenuModule_Team-search-found", {.taps = {"TeamTab", "Search"}, .then = Search}),
     Page("MenuModule_Team-members", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab"}}),
-    OfflinePage("MenuModule_Team-members-loading", "TeamTab", Save().AtLevel(27).With(PlayerKeys::IS_IN_TEAM_KEY, true).With(PlayerKeys::CACHED_TEAM_NAME_KEY, "Block Party").With(PlayerKeys::CACHED_TEAM_MEMBER_COUNT_KEY, 44)),
+    OfflinePage("MenuModule_Team-members-loading", "TeamTab",
+                Save()
+                    .AtLevel(27)
+                    .With(PlayerKeys::IS_IN_TEAM_KEY, true)
+                    .With(PlayerKeys::CACHED_TEAM_NAME_KEY, "Block Party")
+                    .With(PlayerKeys::CACHED_TEAM_MEMBER_COUNT_KEY, 44)),
     Page("MenuModule_Team-chat", {.standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
     Page("MenuModule_Team-chat-empty", {.world = EMPTY, .standing = IN_TEAM, .taps = {"TeamTab", "Chat"}}),
     Page("MenuModule_Team-chat-keyboard",
