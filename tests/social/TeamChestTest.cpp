@@ -49,6 +49,8 @@ protected:
 
 TEST_F(SmallTeamChest, CountsEveryMembersStarsAndPays)
 {
+    // Otherwise the wins would earn its prize too, and that one is claimed first.
+    server.FinishRound(server::Competition::StarClash);
     bob.Win(30, 3);
     game.Open<TeamChestDialog>();
     game.UntilShown("TeamChestDialog/Bob");

@@ -28,7 +28,7 @@ ui::Element OpenBoxDialog::Layout()
     return Stage({
         EventParts::Glory(1100).Scale(0).Bind(glory),
         ui::Stack().With<GiftBox>(600.0f).Bind(box).Pin({0.5f, 0.4f}),
-        ui::Stack({RewardUI::Card().Scale(0).Bind(rewardUIItem)}).Scale(1.45f),
+        ui::Stack({RewardUI::Card().Scale(0).Bind(rewardUIItem)}).Scale(1.3f),
         kit::Particles(ParticlePresets::OnDemand(ParticlePresets::Sparkles(800))).Bind(rewardLoopPS),
     });
 }

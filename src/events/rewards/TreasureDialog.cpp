@@ -67,7 +67,7 @@ Sequence TreasureDialog::SkippableTimeline()
 
 Sequence TreasureDialog::Entry()
 {
-    DropTitle(88);
+    DropTitle(91);
     return SkippableTimeline().At(0.1, [this] { giftWrapper->SetActive(true); }).At(1, [this] {
         openButton->Offer(OPEN_BUTTON_TIME);
     });
