@@ -10,4 +10,6 @@ class App;
 using Command = std::function<int()>;
 
 Command DeclareGallery(CLI::App& app);
+Command DeclareLevels(CLI::App& app);
 Command DeclareLoad(CLI::App& app);
+Command DeclarePlaytest(CLI::App& app);

@@ -13,6 +13,8 @@ struct Entry {
 
 constexpr Entry COMMANDS[] = {
     {"gallery", "Render the game's screens to PNG files, and check their layout", DeclareGallery},
+    {"levels", "Make the level files from their designs, and check them", DeclareLevels},
+    {"playtest", "Have an automatic player play the levels", DeclarePlaytest},
     {"load", "Measure the backend under load, on loopback", DeclareLoad},
 };
 

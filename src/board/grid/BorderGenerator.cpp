@@ -59,45 +59,39 @@ constexpr Mask GROUND_MASKS[] = {
     {BG_CENTER_RIGHT, "??? ?*. ?.."},
     {BG_CENTER_BOTH, "??? .*. ..."},
 };
-
-struct MaskPlace {
-    int index;
-    Direction direction;
-};
-
-constexpr MaskPlace MASK_PLACES[] = {
-    {0, Direction::LEFT_UP},   {1, Direction::UP},   {2, Direction::RIGHT_UP},
-    {4, Direction::LEFT},                            {6, Direction::RIGHT},
-    {8, Direction::LEFT_DOWN}, {9, Direction::DOWN}, {10, Direction::RIGHT_DOWN},
-};
 // clang-format on
 
-bool MaskApplies(const BoardTile& tile, const Mask& mask)
+bool MaskApplies(const BorderGenerator::Surroundings& isPlayable, const Mask& mask)
 {
-    return std::ranges::all_of(MASK_PLACES, [&](const MaskPlace& place) {
-        const char wanted = mask.pattern[place.index];
-        return wanted == '?' || (wanted == '#') == (tile.GetPlayableNeighbourAt(place.direction) != nullptr);
-    });
+    constexpr int ROW_LENGTH = 4;
+    for (int index = 0; const char wanted : mask.pattern) {
+        const int dx = index % ROW_LENGTH - 1;
+        const int dy = index++ / ROW_LENGTH - 1;
+        if ((wanted == '#' || wanted == '.') && (wanted == '#') != isPlayable(dx, dy)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-std::vector<ObjectType> BorderGenerator::BordersOf(const BoardTile& tile)
+std::vector<ObjectType> BorderGenerator::BordersOf(const Surroundings& isPlayable)
 {
     std::vector<ObjectType> pieces;
     for (const Mask& mask : BORDER_MASKS) {
-        if (MaskApplies(tile, mask)) {
+        if (MaskApplies(isPlayable, mask)) {
             pieces.push_back(mask.piece);
         }
     }
     return pieces;
 }
 
-ObjectType BorderGenerator::GroundOf(const BoardTile& tile)
+ObjectType BorderGenerator::GroundOf(const Surroundings& isPlayable)
 {
     ObjectType ground = BG_CENTER_MID;
     for (const Mask& mask : GROUND_MASKS) {
-        if (MaskApplies(tile, mask)) {
+        if (MaskApplies(isPlayable, mask)) {
             ground = mask.piece;
         }
     }
@@ -107,12 +101,17 @@ ObjectType BorderGenerator::GroundOf(const BoardTile& tile)
 void BorderGenerator::GenerateBorders(GameBoard& board)
 {
     for (BoardTile& tile : board.Tiles()) {
+        const auto isPlayable = [&](int dx, int dy) {
+            const int x = tile.xIndex + dx;
+            const int y = tile.yIndex + dy;
+            return std::min(x, y) >= 0 && std::max(x, y) < GRID_SIZE && board.TileAt(x, y).isPlayableTile;
+        };
         if (!tile.isPlayableTile) {
-            for (const ObjectType piece : BordersOf(tile)) {
+            for (const ObjectType piece : BordersOf(isPlayable)) {
                 board.AddBorderGraphic(tile, piece);
             }
         } else if (tile.groundObjectType == BG_CENTER_MID) {
-            tile.groundSR->sprite = PictureOf(GroundOf(tile));
+            tile.groundSR->sprite = PictureOf(GroundOf(isPlayable));
         }
     }
 }

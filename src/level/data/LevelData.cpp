@@ -52,7 +52,8 @@ int LevelData::GetMovesForLevel(int levelNumber)
     if (row == table.end()) {
         return MOVES_OF_AN_UNLISTED_LEVEL;
     }
-    const int attempts = PlayerData::Instance->GetCurrentLevelAttempts();
+    // Tools read levels without a player.
+    const int attempts = PlayerData::Instance ? PlayerData::Instance->GetCurrentLevelAttempts() : 0;
     Log::Info(typeid(LevelData), "Current level attempts: {}", attempts);
     return row->second + BonusMoves(attempts);
 }
