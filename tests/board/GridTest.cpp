@@ -29,9 +29,11 @@ TEST(Grid, BordersFrameASquareAndRoundOffItsLowerCorners)
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) {
             const BoardTile& tile = board->TileAt(x, y);
-            const auto around = [x, y](int dx, int dy) { return std::max(std::abs(x + dx - 2), std::abs(y + dy - 2)) <= 1; };
-            const auto pieces =
-                tile.isPlayableTile ? std::vector{BorderGenerator::GroundOf(around)} : BorderGenerator::BordersOf(around);
+            const auto around = [x, y](int dx, int dy) {
+                return std::max(std::abs(x + dx - 2), std::abs(y + dy - 2)) <= 1;
+            };
+            const auto pieces = tile.isPlayableTile ? std::vector{BorderGenerator::GroundOf(around)}
+                                                    : BorderGenerator::BordersOf(around);
             EXPECT_EQ(pieces, expected[y][x]) << x << ", " << y;
             EXPECT_TRUE(pieces.empty() ? !tile.groundSR : tile.groundSR->sprite == PictureOf(pieces.back()));
         }

@@ -28,12 +28,9 @@ std::vector<std::string> ObstaclesOf(const BoardModel& board)
 TEST(AutoPlayer, ItsModelForeseesWhatTheBoardDoes)
 {
     const Drawing drawings[] = {
-        {"#2vxI", "errrl", "$^tfo", "bbtUX"},
-        {"I#2e$", "t-Xlf", "bbnnb", "ggnng"},
-        {"ccv#I", "cc#$e", "1OXfl", "tt^oU"},
-        {"II$2X", "e-|le", "#2ccb", "#Iccb"},
-        {"II$2Xv", "eOOle#", "#2ccb#", "#Iccb2"},
-        {"II$2X", "eBGle", "#2ccb", "#Iccb"},
+        {"#2vxI", "errrl", "$^tfo", "bbtUX"},     {"I#2e$", "t-Xlf", "bbnnb", "ggnng"},
+        {"ccv#I", "cc#$e", "1OXfl", "tt^oU"},     {"II$2X", "e-|le", "#2ccb", "#Iccb"},
+        {"II$2Xv", "eOOle#", "#2ccb#", "#Iccb2"}, {"II$2X", "eBGle", "#2ccb", "#Iccb"},
     };
     for (const Drawing& drawing : drawings) {
         TestBoard board(drawing, {.colors = "bgrp"});

@@ -47,7 +47,8 @@ TEST(LevelRules, FindEachFaultOfABoard)
         {"not enabled", {{1, 9, 1, 1, {{OBJECT_TREE_NORMAL}}}}},
         {"not enabled", {{1, 8, 2, 2, {{OBJECT_CLOCK_LEFT_UP, BlockColor::GREEN, 5}}}}},
         {"without a count", {{1, 8, 2, 2, {{OBJECT_CLOCK_LEFT_UP, BlockColor::RED, 0}}}}},
-        {"disagrees", {{1, 8, 2, 2, {{OBJECT_EGG_RACK_BG_LEFT_UP, BlockColor::RED}}}, {4, 8, 2, 2, {{OBJECT_EGG_RACK_BG_LEFT_UP}}}}},
+        {"disagrees",
+         {{1, 8, 2, 2, {{OBJECT_EGG_RACK_BG_LEFT_UP, BlockColor::RED}}}, {4, 8, 2, 2, {{OBJECT_EGG_RACK_BG_LEFT_UP}}}}},
         {"under a cauldron", {{1, 5, 1, 1, cauldron}, {1, 9, 1, 1, box}}},
         {"under a cauldron", {{1, 5, 1, 1, cauldron}, {1, 7, 1, 1, {{OBJECT_ORANGE_CAGE_FRONT}}}}},
         {"above a cauldron", {{1, 9, 1, 1, cauldron}, {1, 1, 1, 1, {{OBJECT_BIRD2}}}}},
@@ -78,7 +79,8 @@ TEST(LevelRules, FindEachFaultOfALevelsSettings)
         {"occupants", [](LevelData& level) { level.objects.pop_back(); }},
         {"border", [](LevelData& level) { level.levelNumber = 250; }},
         {"tv is not introduced", [](LevelData& level) { level.levelNumber = 451; }},
-        {"ice-box before", [](LevelData& level) { level.levelNumber = 500, level.objects.back().type = OBJECT_ICE_BOX; }},
+        {"ice-box before",
+         [](LevelData& level) { level.levelNumber = 500, level.objects.back().type = OBJECT_ICE_BOX; }},
     };
     for (const auto& [fault, spoil] : cases) {
         LevelData level = Import(SoundPlan());
@@ -105,7 +107,8 @@ TEST(LevelRules, OtherColoursDoNotMakeAnotherLevel)
     first.cells.At(1, 9) = {OBJECT_TREE_RED};
     LevelPlan second = SoundPlan();
     second.cells.At(1, 9) = {OBJECT_TREE_BLUE};
-    EXPECT_THAT(LevelRules::FaultsOf(std::vector{Import(first), Import(second)}), testing::ElementsAre("Level 600: it is like level 599"));
+    EXPECT_THAT(LevelRules::FaultsOf(std::vector{Import(first), Import(second)}),
+                testing::ElementsAre("Level 600: it is like level 599"));
     second.cells.At(1, 9) = {OBJECT_PIG};
     EXPECT_THAT(LevelRules::FaultsOf(std::vector{Import(first), Import(second)}), testing::IsEmpty());
 }

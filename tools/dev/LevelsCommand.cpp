@@ -45,7 +45,8 @@ std::vector<int> Lookalikes(const DesignBook& book)
 {
     std::set<std::string> looks;
     const auto isNew = [&](int level) {
-        return looks.insert(LevelRules::LookOf(LevelImporter::ParseLevelData(ToTiledMap(PlanOf(book, level)), level))).second;
+        return looks.insert(LevelRules::LookOf(LevelImporter::ParseLevelData(ToTiledMap(PlanOf(book, level)), level)))
+            .second;
     };
     std::vector<int> levels;
     std::ranges::for_each(book.handmade, [&](const auto& entry) { isNew(entry.first); });
@@ -116,7 +117,8 @@ Command DeclareLevels(CLI::App& app)
 {
     const auto options = std::make_shared<LevelsOptions>();
     options->selection.Declare(app);
-    CLI::Option* check = app.add_flag("--check", options->check, "Write nothing: check the files, and compare them with the designs");
+    CLI::Option* check =
+        app.add_flag("--check", options->check, "Write nothing: check the files, and compare them with the designs");
     app.add_flag("--tune", options->tune, "Tune the composed levels anew first")->excludes(check);
     app.add_flag("--reroll", options->reroll, "Tune them to other boards than they have now")->excludes(check);
     app.add_option("--sheets", options->sheets, "Draw a contact sheet of each chapter into this folder");

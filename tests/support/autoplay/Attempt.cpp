@@ -13,10 +13,12 @@ constexpr double LONGEST_MOVE = 120;
 
 void UntilSettled(Game& game)
 {
-    game.Until([] {
-        const GameManager& level = *GameManager::Instance;
-        return (level.AcceptsMoves() || level.GameFinished()) && BoardChecker::IsAtRest(*GameBoard::Instance);
-    }, LONGEST_MOVE);
+    game.Until(
+        [] {
+            const GameManager& level = *GameManager::Instance;
+            return (level.AcceptsMoves() || level.GameFinished()) && BoardChecker::IsAtRest(*GameBoard::Instance);
+        },
+        LONGEST_MOVE);
 }
 
 } // namespace

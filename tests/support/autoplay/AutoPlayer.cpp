@@ -124,7 +124,8 @@ private:
         const Piece& combo = board.At(cell);
         float sum = 0;
         for (int step = 0; step < SIDE - 2 && combo.kind != STORM; ++step) {
-            const int inLine = combo.flag ? BoardModel::CellAt(step + 1, cell % SIDE) : BoardModel::CellAt(cell / SIDE, step + 1);
+            const int inLine =
+                combo.flag ? BoardModel::CellAt(step + 1, cell % SIDE) : BoardModel::CellAt(cell / SIDE, step + 1);
             sum += cellWork[combo.kind == ROCKET ? inLine : cell + BoardModel::CellAt(step / 3 - 1, step % 3 - 1)];
         }
         return sum;
@@ -145,7 +146,8 @@ std::optional<int> AutoPlayer::Choose(const BoardModel& board, int movesLeft)
 std::optional<int> AutoPlayer::ChooseAny(const BoardModel& board)
 {
     std::vector<int> cells;
-    board.ForEachMove([&](const BoardModel::Group& group) { std::ranges::copy(group.Cells(), std::back_inserter(cells)); });
+    board.ForEachMove(
+        [&](const BoardModel::Group& group) { std::ranges::copy(group.Cells(), std::back_inserter(cells)); });
     return cells.empty() ? std::nullopt : std::optional(random.Pick(cells));
 }
 
@@ -158,12 +160,14 @@ std::optional<int> AutoPlayer::ChooseBest(const BoardModel& board, int movesLeft
     float bestValue = 0;
     board.ForEachMove([&](const BoardModel::Group& group) {
         // Where the tap lands matters only when it leaves a combo there or fires from there.
-        const bool placeMatters = board.At(group.cells[0]).IsCombo() || BlockStateOfGroup(group.size) != BlockState::NORMAL;
+        const bool placeMatters =
+            board.At(group.cells[0]).IsCombo() || BlockStateOfGroup(group.size) != BlockState::NORMAL;
         const int stride = placeMatters ? 1 + (group.size - 1) / MOST_PLACES_TRIED : group.size;
         for (int place = 0; place < group.size; place += stride) {
             const int cell = group.cells[place];
             const BoardModel after = board.Foresee(cell, guess);
-            const float value = (after.IsWon() ? WIN : Appraisal(after).Value(movesLeft - 1)) + TIE_BREAK * random.Value();
+            const float value =
+                (after.IsWon() ? WIN : Appraisal(after).Value(movesLeft - 1)) + TIE_BREAK * random.Value();
             if (!best || value > bestValue) {
                 best = cell;
                 bestValue = value;

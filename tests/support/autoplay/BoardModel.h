@@ -86,7 +86,8 @@ public:
         for (int cell = SIDE; cell < CELL_COUNT - SIDE; ++cell) {
             // The first cell of a group has its partner below or to the right.
             const Piece& piece = pieces[cell];
-            if (!marks[cell] && (piece.Matches(pieces[cell + 1]) || piece.Matches(pieces[cell + SIDE]) || piece.IsCombo())) {
+            if (!marks[cell] &&
+                (piece.Matches(pieces[cell + 1]) || piece.Matches(pieces[cell + SIDE]) || piece.IsCombo())) {
                 FindGroup(cell, marks, group);
                 visit(group);
             }

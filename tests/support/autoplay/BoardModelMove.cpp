@@ -354,7 +354,9 @@ void BoardModel::SpreadQuicksand()
 int BoardModel::QuicksandTarget(int cell)
 {
     for (const bool takesBlock : {true, false}) {
-        const auto suits = [&](int other) { return takesBlock ? pieces[other].Is(BLOCK) : playable[other] && !pieces[other]; };
+        const auto suits = [&](int other) {
+            return takesBlock ? pieces[other].Is(BLOCK) : playable[other] && !pieces[other];
+        };
         if (suits(cell + 1)) {
             return cell + 1;
         }

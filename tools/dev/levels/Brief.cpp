@@ -62,22 +62,28 @@ Brief Brief::For(const DesignBook& book, int levelNumber, int variant)
     if (levelNumber % PICTURE_EVERY == FIRST_PICTURE && variant < PICTURE_VARIANTS) {
         brief.picture = &chapter.pictures.at(levelNumber / PICTURE_EVERY % chapter.pictures.size());
     }
-    Random random(SeedOf(levelNumber, variant / (brief.picture ? VARIANTS_PER_PICTURE_BRIEF : VARIANTS_PER_BRIEF), BRIEF_SEED));
+    Random random(
+        SeedOf(levelNumber, variant / (brief.picture ? VARIANTS_PER_PICTURE_BRIEF : VARIANTS_PER_BRIEF), BRIEF_SEED));
 
     const auto leads = KnownAmong(chapter.leads, levelNumber);
     const Feature* practised = PractisedFeature(levelNumber);
-    brief.features = {brief.picture ? random.Pick(leads) : practised ? practised : leads.at(levelNumber % leads.size())};
+    brief.features = {brief.picture ? random.Pick(leads)
+                      : practised   ? practised
+                                    : leads.at(levelNumber % leads.size())};
     const bool isLate = levelNumber >= FIRST_LATE_LEVEL && !practised;
     AddCompanions(brief, levelNumber, random.Pick(isLate ? LATE_FEATURE_COUNTS : EARLY_FEATURE_COUNTS), random);
 
     // A clock is a colour goal already.
     if (std::ranges::count(brief.features, ObjectType::OBJECT_CLOCK_LEFT_UP, &Feature::type) == 0) {
-        brief.colorGoals = std::min<int>(random.Pick(COLOR_GOAL_COUNTS), LevelImporter::MAX_OBJECTIVES - static_cast<int>(brief.features.size()));
+        brief.colorGoals = std::min<int>(random.Pick(COLOR_GOAL_COUNTS),
+                                         LevelImporter::MAX_OBJECTIVES - static_cast<int>(brief.features.size()));
     }
     return brief;
 }
 
 std::uint64_t SeedOf(int levelNumber, int variant, int purpose)
 {
-    return Random((static_cast<std::uint64_t>(levelNumber) << 40U) + (static_cast<std::uint64_t>(variant) << 8U) + purpose).Next();
+    return Random((static_cast<std::uint64_t>(levelNumber) << 40U) + (static_cast<std::uint64_t>(variant) << 8U) +
+                  purpose)
+        .Next();
 }

@@ -18,7 +18,8 @@ constexpr int BIRD_KINDS = 4;
 constexpr int MIDDLE_RING = 4;
 
 /// Columns for birds and cauldrons, from the left edge to the middle.
-constexpr std::string_view COLUMN_SETS[] = {"..x..", ".x...", "x...x", ".x.x.", "..x.x", "x.x..", ".x..x", "...xx", "x.x.x", "xx...", "..xxx", ".xx.."};
+constexpr std::string_view COLUMN_SETS[] = {"..x..", ".x...", "x...x", ".x.x.", "..x.x", "x.x..",
+                                            ".x..x", "...xx", "x.x.x", "xx...", "..xxx", ".xx.."};
 
 /// How the colours of trees and boxes are spread over a zone.
 enum class Colouring { Plain, Rows, Columns, Rings, Count };
@@ -63,7 +64,8 @@ private:
     {
         const int pool = plan.number % SHAPE_POOLS;
         const int poolSize = (static_cast<int>(book.shapes.size()) - pool + SHAPE_POOLS - 1) / SHAPE_POOLS;
-        const Sketch& shape = brief.picture ? *brief.picture : book.shapes.at(pool + SHAPE_POOLS * random.Range(0, poolSize));
+        const Sketch& shape =
+            brief.picture ? *brief.picture : book.shapes.at(pool + SHAPE_POOLS * random.Range(0, poolSize));
         const auto laid = brief.picture ? shape.Centred() : LayOver(shape, random.Pick(book.patterns));
         layout = laid.value_or(Layout{});
         mirror = Layout::SIDE - 2 + shape.Width() % 2;
@@ -74,7 +76,8 @@ private:
     bool ShareZones()
     {
         std::string free;
-        std::ranges::copy_if(std::string_view("QABC"), std::back_inserter(free), [this](char zone) { return std::ranges::count(layout, zone) > 0; });
+        std::ranges::copy_if(std::string_view("QABC"), std::back_inserter(free),
+                             [this](char zone) { return std::ranges::count(layout, zone) > 0; });
         std::vector<const Feature*> fillers;
         for (const Feature* feature : brief.features) {
             if (feature->placing == Placing::Zone) {
@@ -118,7 +121,9 @@ private:
         case OBJECT_TREE_NORMAL: return ColorSetOf(ColorOfCell(x, y, shade)).tree;
         case OBJECT_WOODEN_BOX_BLUE: return ColorSetOf(ColorOfCell(x, y, shade)).box;
         case OBJECT_WOODEN_BOX_NORMAL: return shade > 0 && knowsChains ? OBJECT_WOODEN_BOX_LOCKED1 : feature.type;
-        case OBJECT_WOODEN_BOX_LOCKED1: return std::array{feature.type, OBJECT_WOODEN_BOX_NORMAL, OBJECT_WOODEN_BOX_LOCKED2}[(shade + tuning.variant % 2 * 2) % 3];
+        case OBJECT_WOODEN_BOX_LOCKED1:
+            return std::array{feature.type, OBJECT_WOODEN_BOX_NORMAL,
+                              OBJECT_WOODEN_BOX_LOCKED2}[(shade + tuning.variant % 2 * 2) % 3];
         default: return feature.type;
         }
     }
@@ -130,7 +135,8 @@ private:
         if (owner == zones.end()) {
             plan.cells.At(x, y) = zone ? std::optional(PlannedPiece{}) : std::nullopt;
         } else if (const Feature& feature = *owner->second; feature.placing != Placing::Square) {
-            const auto shade = std::count_if(zones.begin(), owner, [&](const auto& other) { return other.second == &feature; });
+            const auto shade =
+                std::count_if(zones.begin(), owner, [&](const auto& other) { return other.second == &feature; });
             Put(x, y, feature, {.type = TypeFor(feature, x, y, static_cast<int>(shade))});
         } else if (!owners.Get(x, y)) {
             PlaceSquare(x, y, feature);

@@ -17,7 +17,8 @@ void CopyBoard(const LevelData& level, Image& sheet, int left, int top)
     TestBoard board(level, {.launch = {.size = SCREEN}, .draws = true});
     board.Settle();
     const Image screen = board.Screenshot();
-    const int firstRow = static_cast<int>(SCREEN.height * (1 - ScreenUtils::BOARD_CENTER_Y_PCT / 100)) - SCREEN.width * 3 / 5;
+    const int firstRow =
+        static_cast<int>(SCREEN.height * (1 - ScreenUtils::BOARD_CENTER_Y_PCT / 100)) - SCREEN.width * 3 / 5;
     constexpr std::ptrdiff_t ROW_BYTES = SCREEN.width * Image::BYTES_PER_PIXEL;
     for (int row = 0; row < SCREEN.width; ++row) {
         std::copy_n(screen.pixels.begin() + (firstRow + row) * ROW_BYTES, ROW_BYTES,

@@ -102,7 +102,8 @@ PlannedPiece ReadPiece(View level, char letter)
     if (!piece.is_table()) {
         return {.type = TypeNamed(TextOf(piece, "pieces." + key))};
     }
-    return {TypeNamed(TextOf(piece["type"], "type")), ColorNamed(TextOf(piece["colour"], "colour")), piece["count"].value_or(0)};
+    return {TypeNamed(TextOf(piece["type"], "type")), ColorNamed(TextOf(piece["colour"], "colour")),
+            piece["count"].value_or(0)};
 }
 
 LevelPlan ReadHandmade(int number, View level)
@@ -125,7 +126,8 @@ LevelPlan ReadHandmade(int number, View level)
 
 Chapter ReadChapter(View table, View pictures)
 {
-    Chapter chapter{.title = TextOf(table["title"], "title"), .winRate = static_cast<double>(Required<std::int64_t>(table["win_rate"], "win_rate").get()) / 100};
+    Chapter chapter{.title = TextOf(table["title"], "title"),
+                    .winRate = static_cast<double>(Required<std::int64_t>(table["win_rate"], "win_rate").get()) / 100};
     for (const std::string& name : ListOf(table, "leads")) {
         chapter.leads.push_back(&FeatureNamed(name));
     }
@@ -197,7 +199,8 @@ DesignBook DesignBook::Read()
 void DesignBook::SaveTunings() const
 {
     auto file = fmt::output_file(PathOf(TUNINGS_FILE).string());
-    file.print("# Written by `tumblix-dev levels --tune`: level, variant, colours, blocks for each colour goal or clock.\n");
+    file.print(
+        "# Written by `tumblix-dev levels --tune`: level, variant, colours, blocks for each colour goal or clock.\n");
     for (const auto& [level, tuning] : tunings) {
         file.print("{} {} {} {}\n", level, tuning.variant, tuning.colorCount, tuning.amount);
     }

@@ -14,7 +14,8 @@ using Cells = decltype(LevelPlan::cells);
 
 constexpr int TILE_PIXELS = 48;
 
-// The game reads an object's y as its lower edge and the editor as its upper one, which the layer's offset makes up for.
+// The game reads an object's y as its lower edge and the editor as its upper one, which the layer's offset makes up
+// for.
 constexpr std::string_view MAP =
     R"({{"type":"map","version":"1.8","orientation":"orthogonal","renderorder":"right-down","infinite":false,
 "width":{side},"height":{side},"tilewidth":{tile},"tileheight":{tile},"tilesets":[],"nextlayerid":2,"nextobjectid":{next},
@@ -43,13 +44,16 @@ std::vector<std::string> LayerProperties(const LevelPlan& plan)
     std::vector<std::string> properties{Property(KEY_MOVES, BaseMovesOf(plan.number))};
     for (int index = 0; index < BLOCK_COLOR_COUNT; ++index) {
         const auto color = static_cast<BlockColor>(index);
-        properties.push_back(Property(fmt::format("BLOCK_{}", NameOf(color)), TextOf(std::ranges::count(plan.colors, color) > 0)));
+        properties.push_back(
+            Property(fmt::format("BLOCK_{}", NameOf(color)), TextOf(std::ranges::count(plan.colors, color) > 0)));
     }
     for (int slot = 0; const LevelPlan::Goal& goal : plan.goals) {
         properties.push_back(Property(KEY_OBJECTIVES[slot], NameOf(ColorSetOf(goal.color).objective)));
         properties.push_back(Property(KEY_OBJECTIVE_COUNTS[slot++], goal.count));
     }
-    if (std::ranges::any_of(plan.cells, [](const auto& piece) { return piece && piece->type == OBJECT_EGG_RACK_BG_LEFT_UP && piece->color; })) {
+    if (std::ranges::any_of(plan.cells, [](const auto& piece) {
+            return piece && piece->type == OBJECT_EGG_RACK_BG_LEFT_UP && piece->color;
+        })) {
         properties.push_back(Property(KEY_EGG_RACK_SINGLE_COLOR, TextOf(true)));
     }
     return properties;
@@ -68,8 +72,10 @@ public:
 private:
     void Add(int x, int y, ObjectType type, const std::vector<std::string>& properties = {})
     {
-        lines.push_back(fmt::format(R"({{"id":{0},"type":"{1}","x":{2},"y":{3},"width":{4},"height":{4}{5}}})", lines.size() + 1, NameOf(type), x * TILE_PIXELS, (y + 1) * TILE_PIXELS, TILE_PIXELS,
-                                    properties.empty() ? "" : fmt::format(R"(,"properties":[{}])", fmt::join(properties, ","))));
+        lines.push_back(
+            fmt::format(R"({{"id":{0},"type":"{1}","x":{2},"y":{3},"width":{4},"height":{4}{5}}})", lines.size() + 1,
+                        NameOf(type), x * TILE_PIXELS, (y + 1) * TILE_PIXELS, TILE_PIXELS,
+                        properties.empty() ? "" : fmt::format(R"(,"properties":[{}])", fmt::join(properties, ","))));
     }
 
     void AddGround(int x, int y, bool withBorder)
@@ -112,7 +118,8 @@ private:
             const int partY = y + corner % 2;
             if (const auto part = cells.Get(partX, partY); part && part->type == piece.type) {
                 covered.At(partX, partY) = true;
-                Add(partX, partY, static_cast<ObjectType>(static_cast<int>(piece.type) + corner), std::exchange(properties, {}));
+                Add(partX, partY, static_cast<ObjectType>(static_cast<int>(piece.type) + corner),
+                    std::exchange(properties, {}));
             }
         }
     }
@@ -126,7 +133,8 @@ private:
 std::string ToTiledMap(const LevelPlan& plan)
 {
     const ObjectList objects(plan);
-    return fmt::format(fmt::runtime(MAP), fmt::arg("side", Cells::SIDE), fmt::arg("tile", TILE_PIXELS), fmt::arg("next", objects.lines.size() + 1),
+    return fmt::format(fmt::runtime(MAP), fmt::arg("side", Cells::SIDE), fmt::arg("tile", TILE_PIXELS),
+                       fmt::arg("next", objects.lines.size() + 1),
                        fmt::arg("properties", fmt::format("{}", fmt::join(LayerProperties(plan), ",\n"))),
                        fmt::arg("objects", fmt::format("{}", fmt::join(objects.lines, ",\n"))));
 }

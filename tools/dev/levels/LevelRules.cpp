@@ -27,7 +27,10 @@ struct Cell {
     std::vector<const ImportedObject*> occupants;
 
     ObjectType Type() const { return occupants.empty() ? BG_EMPTY : occupants.front()->type; }
-    std::optional<ObjectKind> Kind() const { return Type() == OBJECT_RANDOM_BLOCK ? ObjectKind::BLOCK : KindOf(Type()); }
+    std::optional<ObjectKind> Kind() const
+    {
+        return Type() == OBJECT_RANDOM_BLOCK ? ObjectKind::BLOCK : KindOf(Type());
+    }
 };
 
 using Cells = Grid<Cell>;
@@ -113,8 +116,10 @@ private:
         for (const GameObjective& objective : level.objectives) {
             const auto isItsBlock = [&](ObjectType block) { return ObjectiveOf(block) == objective.type; };
             Expect(objective.startCount > 0, "an objective of nothing");
-            Expect(std::ranges::count(level.objectives, objective.type, &GameObjective::type) == 1, "an objective twice");
-            Expect(objective.type > GameObjectiveType::OBJECTIVE_BLOCK_YELLOW || std::ranges::any_of(level.availableBlockTypes, isItsBlock),
+            Expect(std::ranges::count(level.objectives, objective.type, &GameObjective::type) == 1,
+                   "an objective twice");
+            Expect(objective.type > GameObjectiveType::OBJECTIVE_BLOCK_YELLOW ||
+                       std::ranges::any_of(level.availableBlockTypes, isItsBlock),
                    "an objective of a colour that is not enabled");
         }
     }
@@ -124,7 +129,8 @@ private:
         const auto isPlayable = [&](int dx, int dy) { return IsPlayable(x + dx, y + dy); };
         std::vector<ObjectType> expected;
         if (level.levelNumber < BorderGenerator::FIRST_LEVEL) {
-            expected = isPlayable(0, 0) ? std::vector{BorderGenerator::GroundOf(isPlayable)} : BorderGenerator::BordersOf(isPlayable);
+            expected = isPlayable(0, 0) ? std::vector{BorderGenerator::GroundOf(isPlayable)}
+                                        : BorderGenerator::BordersOf(isPlayable);
         } else if (isPlayable(0, 0)) {
             expected = {BG_CENTER_MID};
         }
@@ -132,7 +138,8 @@ private:
 
         // The border has no pieces for a narrow notch with uneven sides, unless it opens upwards.
         for (const auto& [dx, dy] : {std::pair{0, 1}, {1, 0}, {-1, 0}}) {
-            const bool isNotch = !isPlayable(0, 0) && !isPlayable(dx, dy) && isPlayable(-dx, -dy) && isPlayable(dy, dx) && isPlayable(-dy, -dx);
+            const bool isNotch = !isPlayable(0, 0) && !isPlayable(dx, dy) && isPlayable(-dx, -dy) &&
+                                 isPlayable(dy, dx) && isPlayable(-dy, -dx);
             Expect(!isNotch || isPlayable(dx + dy, dy + dx) == isPlayable(dx - dy, dy - dx), x, y, "an uneven notch");
         }
     }
@@ -140,8 +147,10 @@ private:
     void CheckOccupant(int x, int y)
     {
         const Cell& cell = cells.At(x, y);
-        Expect(cell.occupants.size() == (cell.playable ? 1 : 0) && (cell.playable || !cell.caged), x, y, "too many or too few occupants");
-        Expect(cell.Type() != OBJECT_POISON_SLIME && cell.Type() != OBJECT_LIGHTBULB_ON, x, y, "a bottle or bulb that is hit already");
+        Expect(cell.occupants.size() == (cell.playable ? 1 : 0) && (cell.playable || !cell.caged), x, y,
+               "too many or too few occupants");
+        Expect(cell.Type() != OBJECT_POISON_SLIME && cell.Type() != OBJECT_LIGHTBULB_ON, x, y,
+               "a bottle or bulb that is hit already");
         if (const auto color = ColorOf(cell.Type())) {
             Expect(IsEnabled(color), x, y, "a colour that is not enabled");
         }
@@ -159,12 +168,14 @@ private:
             Expect(static_cast<int>(found) == first + corner, x, y, "a rack or clock that is not whole");
         }
         if (part.type == OBJECT_CLOCK_LEFT_UP) {
-            Expect(IsEnabled(ParseBlockColor(part.GetProperty("color").value_or(""))), x, y, "a colour that is not enabled");
+            Expect(IsEnabled(ParseBlockColor(part.GetProperty("color").value_or(""))), x, y,
+                   "a colour that is not enabled");
             Expect(std::atoi(part.GetProperty("count").value_or("").c_str()) > 0, x, y, "a clock without a count");
         } else if (part.type == OBJECT_EGG_RACK_BG_LEFT_UP) {
             const std::string color = part.GetProperty("RACK_COLOR").value_or("");
             Expect(color.empty() || IsEnabled(ParseBlockColor(color)), x, y, "a colour that is not enabled");
-            Expect(color.empty() != level.isEggRackSingleColor, x, y, "a rack that disagrees with EGG_RACK_SINGLE_COLOR");
+            Expect(color.empty() != level.isEggRackSingleColor, x, y,
+                   "a rack that disagrees with EGG_RACK_SINGLE_COLOR");
         }
     }
 
@@ -175,7 +186,8 @@ private:
         bool hasFloorBelow = false;
         for (int lower = y + 1; lower <= Cells::LAST; ++lower) {
             const Cell& below = cells.At(x, lower);
-            const bool isNeeded = below.caged || (below.playable && below.Kind() > ObjectKind::STORM && below.Type() != OBJECT_CAULDRON);
+            const bool isNeeded =
+                below.caged || (below.playable && below.Kind() > ObjectKind::STORM && below.Type() != OBJECT_CAULDRON);
             hasFloorBelow |= below.playable;
             Expect(cell.Type() != OBJECT_CAULDRON || !isNeeded, x, lower, "something needed under a cauldron");
             Expect(cell.Kind() != ObjectKind::BIRD || below.Type() != OBJECT_CAULDRON, x, y, "a bird above a cauldron");
@@ -205,7 +217,8 @@ private:
             return 0;
         }
         open.At(x, y) = false;
-        return 1 + TakeArea(open, x - 1, y) + TakeArea(open, x + 1, y) + TakeArea(open, x, y - 1) + TakeArea(open, x, y + 1);
+        return 1 + TakeArea(open, x - 1, y) + TakeArea(open, x + 1, y) + TakeArea(open, x, y - 1) +
+               TakeArea(open, x, y + 1);
     }
 
     /// More touching blocks than there are colours can also always be shuffled.
@@ -214,7 +227,8 @@ private:
         Grid<bool> open = OpenCells();
         int largest = 0;
         Cells::ForEach([&](int x, int y) { largest = std::max(largest, TakeArea(open, x, y)); });
-        const bool needsCombos = level.HasObjective(GameObjectiveType::OBJECTIVE_PIG) || level.HasObjective(GameObjectiveType::OBJECTIVE_ICE_BOX);
+        const bool needsCombos = level.HasObjective(GameObjectiveType::OBJECTIVE_PIG) ||
+                                 level.HasObjective(GameObjectiveType::OBJECTIVE_ICE_BOX);
         Expect(std::ranges::count(cells, ObjectKind::BLOCK, &Cell::Kind) >= FEWEST_BLOCKS, "too few blocks");
         Expect(largest >= SMALLEST_OPEN_AREA, "no area that refills");
         Expect(!needsCombos || largest >= SMALLEST_COMBO_AREA, "no room for combos");
@@ -226,7 +240,8 @@ private:
         std::ranges::transform(level.objects, std::inserter(present, present.end()), FeatureOf);
         for (const Feature& feature : Features()) {
             if (present.contains(&feature)) {
-                Expect(level.levelNumber >= feature.FirstLevel(), fmt::format("{} before its introduction", feature.name));
+                Expect(level.levelNumber >= feature.FirstLevel(),
+                       fmt::format("{} before its introduction", feature.name));
             } else if (level.levelNumber == feature.FirstLevel()) {
                 Expect(false, fmt::format("{} is not introduced", feature.name));
             }
@@ -290,7 +305,9 @@ std::string LevelRules::LookOf(const LevelData& level)
 {
     std::string look;
     for (const Cell& cell : CellsOf(level)) {
-        const int mark = cell.Kind() == ObjectKind::BLOCK ? 'A' : 'B' + static_cast<int>(ObjectiveOf(cell.Type()).value_or(GameObjectiveType{}));
+        const int mark = cell.Kind() == ObjectKind::BLOCK
+                             ? 'A'
+                             : 'B' + static_cast<int>(ObjectiveOf(cell.Type()).value_or(GameObjectiveType{}));
         look += cell.caged ? '#' : cell.playable ? static_cast<char>(mark) : ' ';
     }
     return look;

@@ -37,7 +37,9 @@ constexpr Round ROUNDS[] = {{10, 0.35}, {40, 0.15}, {120, 0.07}, {320, 0.035}};
 /// Games of one player on one candidate.
 class Trial {
 public:
-    Trial(const LevelData& level, Skill skill) : level(level), player(skill), seeds(SeedOf(level.levelNumber, 0, GAMES_SEED)) {}
+    Trial(const LevelData& level, Skill skill)
+        : level(level), player(skill), seeds(SeedOf(level.levelNumber, 0, GAMES_SEED))
+    {}
 
     double WinRateAfter(int total)
     {
@@ -75,7 +77,9 @@ enum class Verdict { TooEasy, TooHard, Unfit, Good };
 
 class Search {
 public:
-    Search(const DesignBook& book, int levelNumber) : book(book), levelNumber(levelNumber), target(TargetWinRate(book, levelNumber)) {}
+    Search(const DesignBook& book, int levelNumber)
+        : book(book), levelNumber(levelNumber), target(TargetWinRate(book, levelNumber))
+    {}
 
     std::optional<Tuning> Try(int variant) const
     {
@@ -101,10 +105,15 @@ public:
 private:
     static bool HasAmount(const LevelPlan& plan)
     {
-        return !plan.goals.empty() || std::ranges::any_of(plan.cells, [](const auto& piece) { return piece && piece->type == ObjectType::OBJECT_CLOCK_LEFT_UP; });
+        return !plan.goals.empty() || std::ranges::any_of(plan.cells, [](const auto& piece) {
+            return piece && piece->type == ObjectType::OBJECT_CLOCK_LEFT_UP;
+        });
     }
 
-    LevelData Import(const LevelPlan& plan) const { return LevelImporter::ParseLevelData(ToTiledMap(plan), levelNumber); }
+    LevelData Import(const LevelPlan& plan) const
+    {
+        return LevelImporter::ParseLevelData(ToTiledMap(plan), levelNumber);
+    }
     LevelData Import(const Tuning& tuning) const { return Import(Compose(book, levelNumber, tuning).value()); }
 
     /// The largest that still leaves the target rate, by bisection; 0 when it lies outside the range.
@@ -128,7 +137,8 @@ private:
             }
         }
         Trial careless(level, Skill::Random);
-        const bool isLuck = careless.WinRateAfter(LUCK_GAMES) > MOST_LUCK * target && levelNumber >= FIRST_DEMANDING_LEVEL;
+        const bool isLuck =
+            careless.WinRateAfter(LUCK_GAMES) > MOST_LUCK * target && levelNumber >= FIRST_DEMANDING_LEVEL;
         return isLuck || skilled.metDeadBoard || careless.metDeadBoard ? Verdict::Unfit : Verdict::Good;
     }
 

@@ -51,7 +51,8 @@ LevelReport PlaytestLevel(int level, const PlaytestOptions& options)
                 sitting.emplace(level);
             }
             const double start = Time::Now();
-            result = sitting->Play(options.skill, Random(SeedOf(level, run, PLAYTEST_SEED) ^ Random(options.seed).Next()));
+            result =
+                sitting->Play(options.skill, Random(SeedOf(level, run, PLAYTEST_SEED) ^ Random(options.seed).Next()));
             report.gameSeconds += Time::Now() - start;
         } catch (const DriverError& error) {
             result.violations = {error.what()};

@@ -2,8 +2,6 @@
 
 #include "support/autoplay/AutoPlayer.h"
 
-
-
 struct PlaytestOptions {
     int runs = 40;
     std::uint64_t seed = 1;
@@ -21,7 +19,6 @@ struct LevelReport {
     int violations = 0;
     double gameSeconds = 0;
 };
-
 
 /// Plays the level in the real game, headless. Each violation is described on stderr.
 LevelReport PlaytestLevel(int level, const PlaytestOptions& options);

@@ -48,8 +48,12 @@ void PrintJson(const Reports& reports, const LevelReport& total)
 {
     nlohmann::ordered_json answer;
     for (const auto& [level, report] : reports) {
-        answer["levels"].push_back({{"level", level}, {"runs", report.runs}, {"wins", report.wins}, {"stars", report.stars},
-                                    {"dead_boards", report.deadBoards}, {"violations", report.violations}});
+        answer["levels"].push_back({{"level", level},
+                                    {"runs", report.runs},
+                                    {"wins", report.wins},
+                                    {"stars", report.stars},
+                                    {"dead_boards", report.deadBoards},
+                                    {"violations", report.violations}});
     }
     answer["game_seconds"] = total.gameSeconds;
     answer["cpu_seconds"] = WorkerSeconds();
@@ -68,15 +72,18 @@ void PrintTable(const Reports& reports, const LevelReport& total)
     for (const auto& [level, report] : reports) {
         chapters[ChapterNumberOf(level)].push_back(report);
     }
-    fmt::print(ROW, "Chapter", "Games", "Won", "Hardest", "No star", "1 star", "2 stars", "3 stars", "Dead", "Violations");
+    fmt::print(ROW, "Chapter", "Games", "Won", "Hardest", "No star", "1 star", "2 stars", "3 stars", "Dead",
+               "Violations");
     for (const auto& [chapter, levels] : chapters) {
         LevelReport sum;
         std::ranges::for_each(levels, [&sum](const LevelReport& report) { Add(sum, report); });
         const LevelReport hardest = std::ranges::min(levels, {}, &LevelReport::wins);
-        fmt::print(ROW, chapter, sum.runs, fmt::format("{}%", PercentWon(sum)), fmt::format("{} ({}%)", hardest.level, PercentWon(hardest)),
-                   sum.stars[0], sum.stars[1], sum.stars[2], sum.stars[3], sum.deadBoards, sum.violations);
+        fmt::print(ROW, chapter, sum.runs, fmt::format("{}%", PercentWon(sum)),
+                   fmt::format("{} ({}%)", hardest.level, PercentWon(hardest)), sum.stars[0], sum.stars[1],
+                   sum.stars[2], sum.stars[3], sum.deadBoards, sum.violations);
     }
-    fmt::print("{:.0f} s of play in {:.1f} s of processor time: {:.0f} times real time\n", total.gameSeconds, WorkerSeconds(), total.gameSeconds / WorkerSeconds());
+    fmt::print("{:.0f} s of play in {:.1f} s of processor time: {:.0f} times real time\n", total.gameSeconds,
+               WorkerSeconds(), total.gameSeconds / WorkerSeconds());
 }
 
 int RunPlaytest(const CommandOptions& options)
@@ -98,8 +105,12 @@ Command DeclarePlaytest(CLI::App& app)
     options->selection.Declare(app);
     app.add_option("--runs", options->playtest.runs, "How often to play each level")->check(CLI::PositiveNumber);
     app.add_option("--seed", options->playtest.seed, "The same seed plays the same games");
-    const auto choosePlayer = [options](const std::string& name) { options->playtest.skill = name == "random" ? Skill::Random : Skill::Skilled; };
-    app.add_option_function<std::string>("--player", choosePlayer, "Who plays")->check(CLI::IsMember({"skilled", "random"}))->default_str("skilled");
+    const auto choosePlayer = [options](const std::string& name) {
+        options->playtest.skill = name == "random" ? Skill::Random : Skill::Skilled;
+    };
+    app.add_option_function<std::string>("--player", choosePlayer, "Who plays")
+        ->check(CLI::IsMember({"skilled", "random"}))
+        ->default_str("skilled");
     app.add_flag("--json", options->json, "Print JSON instead of a table");
     return [options] { return RunPlaytest(*options); };
 }
