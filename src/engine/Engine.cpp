@@ -5,6 +5,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/World.h"
+#include "engine/time/Freeze.h"
 #include "engine/time/RoutineState.h"
 #include "engine/time/TweenState.h"
 #include "platform/Host.h"
@@ -25,12 +26,21 @@ std::vector<Action> posted;
 struct Engine::State {
     explicit State(platform::Host& host) : host(host), renderer(*host.renderer) {}
 
+    void RefreshSound()
+    {
+        const bool silent = paused || Freeze::IsOn();
+        if (silent != std::exchange(soundSuspended, silent)) {
+            host.audio->SetSuspended(silent);
+        }
+    }
+
     platform::Host& host;
     SceneRenderer renderer;
     Object lifetime;
     World world;
     PointerRouter pointer;
     bool paused = false;
+    bool soundSuspended = false;
     bool justResumed = false;
     bool justLoaded = false;
     bool quitRequested = false;
@@ -122,7 +132,7 @@ void Engine::PollEvents()
             state->paused = pauses;
             state->justResumed = !pauses;
             InputQueue::Interrupt();
-            state->host.audio->SetSuspended(pauses);
+            state->RefreshSound();
             OnPause.Raise(pauses);
         }
     }
@@ -143,6 +153,7 @@ void Engine::PlayFrame(double seconds)
         world.RunRepeats();
         TweenState::StepAll(Time::delta);
         RoutineState::ResumeAll();
+        state->RefreshSound();
         world.RunLateUpdates();
         world.RunDestruction();
         if (Draws() && drawsEveryFrame) {
@@ -163,7 +174,8 @@ void Engine::AdvanceClock(double seconds)
     if (std::exchange(state->justResumed, false)) {
         seconds = std::min(seconds, LONGEST_FRAME_AFTER_BREAK);
     }
-    Time::delta = std::clamp(seconds, 0.0, state->justLoaded ? LONGEST_FRAME_AFTER_BREAK : LONGEST_FRAME);
+    const double longest = state->justLoaded ? LONGEST_FRAME_AFTER_BREAK : LONGEST_FRAME;
+    Time::delta = Freeze::IsOn() ? 0 : std::clamp(seconds, 0.0, longest);
     Time::now += Time::delta;
     Time::uncapped += std::max(seconds, 0.0);
     ++Time::frame;

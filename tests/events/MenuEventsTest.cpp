@@ -200,6 +200,7 @@ TEST(VideoOffers, AskThePlayerToWaitWhileNoVideoIsLoaded)
     // The next video is only loaded once this one has ended.
     AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::EXTRA_MOVES);
     MenuEventManager::Instance->SpinWheelClicked();
+    CloseVideoEarly(game);
     game.Advance(0.3);
     EXPECT_TRUE(game.Shows("Ad is loading. Please wait..."));
     EXPECT_TRUE(PlayerData::Instance->FreeSpinReady());

@@ -2,6 +2,7 @@
 #include "core/input/Controls.h"
 #include "level/LevelManager.h"
 #include "online/ScriptedBackend.h"
+#include "online/ValuesOnServer.h"
 
 #include <gmock/gmock.h>
 
@@ -54,15 +55,30 @@ TEST(Connection, RegistersOnlyAfterTheTermsAndLogsInFromThenOn)
     EXPECT_EQ(server.CountRequests("/register 200 SUCCESS"), 1);
     EXPECT_EQ(server.CountRequests("/sendsyncvalues 200 SUCCESS"), 1);
     EXPECT_EQ(server.CountRequests("/serversnapshot"), 0);
+    const Wire::PlayerSyncValues firstStart{{}, 1, 5, 0, 3, 3, 3, 4, 4, 4, 4, 0, false, PlayerData::Instance->HeavenTrialStageNumber()};
+    EXPECT_EQ(Backend::ToJson(ValuesOnServer(server)), Backend::ToJson(firstStart));
+    const int registrations = server.CountRequests("/register");
 
     game.Restart();
     UntilConnected(game);
-    EXPECT_EQ(server.CountRequests("/register"), 1);
+    EXPECT_EQ(server.CountRequests("/register"), registrations);
     EXPECT_EQ(server.CountRequests("/v2/login 200 SUCCESS"), 1);
     EXPECT_EQ(server.CountRequests("/serversnapshot"), 1);
     game.Advance(60);
     EXPECT_EQ(server.CountRequests("/serversnapshot"), 2);
     EXPECT_EQ(Reported("push", "external_user_id").size(), 1U);
+}
+
+TEST(Connection, ARegistrationNamesTheCountryOnTheRankingsPage)
+{
+    Game game;
+    game.Tap("RankingsTab");
+    const Wire::AccessToken account{.token = "token", .user = Wire::BackendUser{.userID = "me", .country = "Poland"}};
+    game.Host().TestHttp().Reply("/API/", Answer(Wire::DataPacket{}));
+    game.Host().TestHttp().Reply("/register", Answer(account));
+    UntilConnected(game);
+    game.Advance(1);
+    EXPECT_TRUE(game.Shows("Poland"));
 }
 
 TEST(Connection, ComesBackWithTheServer)

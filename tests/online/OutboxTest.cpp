@@ -24,6 +24,6 @@ TEST(Outbox, KeepsWinsUntilTheServerIsBack)
     EXPECT_TRUE(FileUtils::GetLevelCompletionList().list.empty());
     TestPlayer account = OwnAccount(server);
     for (const char* level : {"2", "3", "4"}) {
-        EXPECT_EQ(account.Get(Backend::ServerInfo::API_GET_LEVEL_HIGHSCORES, level).list.size(), 1U) << level;
+        EXPECT_GT(account.Get(Backend::ServerInfo::API_GET_LEVEL_HIGHSCORES, level).list.at(0).score, 0) << level;
     }
 }

@@ -1,6 +1,7 @@
 #include "level/dialogs/OutOfMovesDialog.h"
 #include "menu/shop/PurchaseCompleteDialog.h"
 #include "menu/shop/ShopDialogInGame.h"
+#include "online/ValuesOnServer.h"
 #include "online/backend/API.h"
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
@@ -89,9 +90,10 @@ TEST(Purchases, GrantWhatTheyPromiseAndSurviveAKill)
         {PACK6_DISCOUNT, Pack(8000, 30, 30, 46)},
     };
     static_assert(std::size(cases) == SHOP_ITEM_TYPE_COUNT);
+    TestServer server;
     for (const auto& [type, stock] : cases) {
         SCOPED_TRACE(NameOf(type));
-        Game game{NOTHING};
+        OnlineGame game{server, NOTHING};
         Buy(game, type);
         game.UntilShown(type == PIGGY_BANK ? "OpenPiggyBankDialog" : "PurchaseCompleteDialog");
         game.KillAndRestart();
@@ -106,10 +108,10 @@ TEST(Purchases, ReachTheServerAndTheReports)
 {
     TestServer server;
     OnlineGame game{server, NOTHING};
-    const int pushes = server.CountRequests("/sendsyncvalues 200 SUCCESS");
-    Buy(game, COINS2);
-    EXPECT_EQ(server.CountRequests("/sendsyncvalues 200 SUCCESS"), pushes + 1);
-    EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":6.49)")));
+    Buy(game, EXTRA_OFFER_3);
+    const auto stored = ValuesOnServer(server);
+    EXPECT_EQ(std::tuple(stored.playerCoins, stored.playerBooster3, stored.playerUserPower1), std::tuple(150, 5, 5));
+    EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":2.99)")));
     EXPECT_THAT(Reported("social", "purchase"), testing::ElementsAre(HasSubstr("packagename")));
 }
 

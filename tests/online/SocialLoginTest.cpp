@@ -25,6 +25,7 @@ TEST(SocialLogin, CarriesTheHigherProgressToBothHomes)
         OnlineGame game{server, Save().AtLevel(18).WithCoins(500)};
         LogInSocially(game, "Robin");
         EXPECT_FALSE(Backend::API::IsSyncing());
+        EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 18);
     }
     GameOptions options = ConnectedTo(server, optionsOf(behind));
     options.boots = false;

@@ -1,3 +1,5 @@
+#include "events/rewards/DailyChallengeRewardDialog.h"
+#include "online/ValuesOnServer.h"
 #include "online/ads/AdManager.h"
 #include "services/Providers.h"
 #include "support/Online.h"
@@ -21,26 +23,66 @@ private:
     std::vector<services::AdRequest>& requests;
 };
 
+/// Knows only whether it has been told to be quiet.
+class Loudspeaker : public platform::AudioDevice {
+public:
+    platform::ClipId LoadClip(const std::filesystem::path&) override { return {}; }
+    void UnloadClip(platform::ClipId) override {}
+    void PlayOneShot(platform::ClipId, float) override {}
+    void Play(int, platform::ClipId, bool) override {}
+    void Stop(int) override {}
+    void SetPaused(int, bool) override {}
+    void SetVolume(int, float) override {}
+    void SetSuspended(bool value) override { suspended = value; }
+
+    bool suspended = false;
+};
+
 } // namespace
 
 TEST(Videos, PayOnceAndOnlyWhenWatchedToTheEnd)
 {
-    Game game;
+    TestServer server;
+    OnlineGame game{server, Save().AtLevel(17).WithCoins(0)};
     int rewards = 0;
     AdManager::OnVideoReward.Subscribe(Engine::Lifetime(), [&] { ++rewards; });
-    ASSERT_TRUE(AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::EXTRA_MOVES));
+    game.Open<DailyChallengeRewardDialog>("Coins For You!", 15, true);
+    game.Tap("Double");
     EXPECT_FALSE(AdManager::Instance->ShowRewardedVideo());
     game.Advance(4);
     CloseVideoEarly(game);
     game.Advance(6);
-    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 0);
 
-    ASSERT_TRUE(AdManager::Instance->ShowRewardedVideo());
+    game.Tap("Double");
     WatchVideo(game);
     game.Advance(6);
     EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(Reported("analytics", "video_reward_EXTRA_MOVES").size(), 1U);
-    EXPECT_EQ(Reported("attribution", "video_reward_extra_moves").size(), 1U);
+    EXPECT_EQ(Reported("analytics", "video_reward_FREE_GOLD_DOUBLE").size(), 1U);
+    EXPECT_EQ(Reported("attribution", "video_reward_free_gold_double").size(), 1U);
+    game.Restart();
+    UntilConnected(game);
+    EXPECT_EQ(ValuesOnServer(server).playerCoins, 30);
+}
+
+TEST(Videos, HoldTheGameStillAndSilent)
+{
+    Game game{{}, {.prepare = [](platform::HeadlessHost& host) { host.audio = std::make_unique<Loudspeaker>(); }}};
+    const auto& speaker = static_cast<Loudspeaker&>(*game.Host().audio);
+    bool rang = false;
+    Tween::TimelineOf(Engine::Lifetime()).At(1, [&] { rang = true; });
+    ASSERT_TRUE(AdManager::Instance->ShowRewardedVideo());
+    game.Advance(2);
+    game.Suspend(60);
+    game.Advance(2);
+    EXPECT_TRUE(game.IsShown("VideoSheet"));
+    EXPECT_TRUE(speaker.suspended);
+    EXPECT_FALSE(rang);
+
+    WatchVideo(game);
+    game.Advance(1.1);
+    EXPECT_FALSE(speaker.suspended);
+    EXPECT_TRUE(rang);
 }
 
 TEST(Videos, ThatDoNotLoadAreAskedForEveryHalfMinute)

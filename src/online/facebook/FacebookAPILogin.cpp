@@ -88,7 +88,7 @@ void Logout()
     ServerLogout();
 }
 
-void ResumeSession()
+void OnSDKInitialized()
 {
     if (IsLoggedIn()) {
         ServerLogin();
@@ -102,7 +102,7 @@ void FBInitCallback()
         return;
     }
     Network().ActivateApp();
-    ResumeSession();
+    OnSDKInitialized();
 }
 
 void OnFacebookWebsiteLogin()
@@ -191,7 +191,7 @@ void OnStateChanged(FacebookLoginState state, const Response* response, const st
 void Initialize()
 {
     OnFacebookLoginStateChanged.Subscribe(Engine::Lifetime(), OnStateChanged);
-    API::OnBackendLogin.Subscribe(Engine::Lifetime(), [] { ResumeSession(); });
+    API::OnBackendLogin.Subscribe(Engine::Lifetime(), [] { OnSDKInitialized(); });
 }
 
 void InitializeSDK()

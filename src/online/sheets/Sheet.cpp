@@ -36,7 +36,7 @@ void Sheet::Build()
 
 void Sheet::Update()
 {
-    entry = std::min(entry + Time::Delta() / ENTRY_SECONDS, 1.0f);
+    const float entry = std::min(static_cast<float>(Age()) / ENTRY_SECONDS, 1.0f);
     GetNode().alpha = entry;
     content->SetAnchoredPosition({0, -ENTRY_RISE * (1 - entry) * (1 - entry)});
     if (Input::TakeKey(platform::Key::Escape)) {

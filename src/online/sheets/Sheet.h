@@ -15,6 +15,8 @@ protected:
     ui::Element Window(const std::string& title, const ui::Elements& content);
     /// Removes the sheet. False when that has been done already.
     bool Close();
+    /// Seconds since it opened, which go on while the game is frozen.
+    double Age() const { return Time::Uncapped() - openedAt; }
 
 private:
     void Build() final;
@@ -22,7 +24,7 @@ private:
     int UpdateOrder() const final { return UpdateOrder::SERVICE_SHEET; }
 
     Ref<Node> content;
-    float entry = 0;
+    double openedAt = Time::Uncapped();
 };
 
 /// A sheet that ends in a yes or a no.

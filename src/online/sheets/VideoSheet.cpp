@@ -1,9 +1,17 @@
 #include "online/sheets/VideoSheet.h"
 
+#include "engine/time/Freeze.h"
+
+namespace {
+
+constexpr double RAYS_DEGREES_PER_SECOND = -24;
+
+} // namespace
+
 ui::Element VideoSheet::Layout()
 {
     const ui::Element screen =
-        ui::Stack({kit::Rays(640), ui::Picture("pictures/logo").Width(520)}).FillWidth().Height(440);
+        ui::Stack({kit::Rays(640).Bind(rays), ui::Picture("pictures/logo").Width(520)}).FillWidth().Height(440);
     return Window("Test Video", {
                                     kit::Card({screen.Clip()}).FillWidth(),
                                     kit::Bar().FillWidth().Name("Countdown").Bind(progress).Bind(countdown),
@@ -12,9 +20,16 @@ ui::Element VideoSheet::Layout()
                                 });
 }
 
+void VideoSheet::OnCreated()
+{
+    GetNode().Add<Freeze>();
+    StartRoutine(Play());
+}
+
 Routine VideoSheet::Play()
 {
-    for (double played = 0; played < seconds; played += Time::PreciseDelta()) {
+    for (double played = 0; played < seconds; played = Age()) {
+        rays->SetRotation(static_cast<float>(played * RAYS_DEGREES_PER_SECOND));
         progress->SetValue(static_cast<float>(played / seconds));
         countdown->SetText(fmt::format("Reward in {}", std::ceil(seconds - played)));
         co_await Wait::NextFrame();
