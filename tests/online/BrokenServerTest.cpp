@@ -14,8 +14,9 @@ namespace {
 class BrokenServer {
 public:
     BrokenServer(const TestServer& stopped, std::optional<std::string> body)
-        : body(std::move(body)), listener({.port = stopped.Port()}, server::ProvideCertificate({.home = stopped.Home()}),
-                                          std::bind_front(&BrokenServer::Handle, this))
+        : body(std::move(body)),
+          listener({.port = stopped.Port()}, server::ProvideCertificate({.home = stopped.Home()}),
+                   std::bind_front(&BrokenServer::Handle, this))
     {}
 
     /// Waits a moment for a request that has not been counted yet.

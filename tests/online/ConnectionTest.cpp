@@ -55,7 +55,8 @@ TEST(Connection, RegistersOnlyAfterTheTermsAndLogsInFromThenOn)
     EXPECT_EQ(server.CountRequests("/register 200 SUCCESS"), 1);
     EXPECT_EQ(server.CountRequests("/sendsyncvalues 200 SUCCESS"), 1);
     EXPECT_EQ(server.CountRequests("/serversnapshot"), 0);
-    const Wire::PlayerSyncValues firstStart{{}, 1, 5, 0, 3, 3, 3, 4, 4, 4, 4, 0, false, PlayerData::Instance->HeavenTrialStageNumber()};
+    const Wire::PlayerSyncValues firstStart{{}, 1, 5, 0, 3, 3,     3,
+                                            4,  4, 4, 4, 0, false, PlayerData::Instance->HeavenTrialStageNumber()};
     EXPECT_EQ(Backend::ToJson(ValuesOnServer(server)), Backend::ToJson(firstStart));
     const int registrations = server.CountRequests("/register");
 
