@@ -12,4 +12,5 @@ using Command = std::function<int()>;
 Command DeclareGallery(CLI::App& app);
 Command DeclareLevels(CLI::App& app);
 Command DeclareLoad(CLI::App& app);
+Command DeclareMonkey(CLI::App& app);
 Command DeclarePlaytest(CLI::App& app);

@@ -14,6 +14,7 @@ struct Entry {
 constexpr Entry COMMANDS[] = {
     {"gallery", "Render the game's screens to PNG files, and check their layout", DeclareGallery},
     {"levels", "Make the level files from their designs, and check them", DeclareLevels},
+    {"monkey", "Play the game at random against its server, and look for faults", DeclareMonkey},
     {"playtest", "Have an automatic player play the levels", DeclarePlaytest},
     {"load", "Measure the backend under load, on loopback", DeclareLoad},
 };

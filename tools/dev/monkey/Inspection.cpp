@@ -73,7 +73,8 @@ std::vector<std::string> LevelProblems()
     std::vector<std::string> problems = BoardChecker::Problems(*GameBoard::Instance);
     const GameManager& level = *GameManager::Instance;
     if (level.AvailableMoves() <= 0 || level.Score() < 0) {
-        problems.push_back(fmt::format("play goes on with {} moves and {} points", level.AvailableMoves(), level.Score()));
+        problems.push_back(
+            fmt::format("play goes on with {} moves and {} points", level.AvailableMoves(), level.Score()));
     }
     return problems;
 }
@@ -104,9 +105,8 @@ bool Inspection::BoardTakesMove()
 
 bool Inspection::IsFree(const Game& game)
 {
-    return BoardTakesMove() ||
-           (IsUncovered() && ApplicationManager::IsMenuScene() && !DialogManager::Instance->AreThereActiveDialogs() &&
-            game.CanTap("PlayTab"));
+    return BoardTakesMove() || (IsUncovered() && ApplicationManager::IsMenuScene() &&
+                                !DialogManager::Instance->AreThereActiveDialogs() && game.CanTap("PlayTab"));
 }
 
 std::vector<std::string> Inspection::Problems()

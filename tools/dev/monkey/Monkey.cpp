@@ -48,8 +48,9 @@ const Monkey::Act Monkey::ACTS[] = {
 
 Monkey::Monkey(int seed, MonkeyOptions options)
     : seed(seed), options(std::move(options)), dice(static_cast<std::uint64_t>(seed)), scenario(dice),
-      server(scenario.serverSettings), neighbours(SetServerClock(), scenario.level, dice),
-      network{server.Url(), Dice(dice.Next())}, player(Skill::Skilled, dice.Next()), game(scenario.save, Connect())
+      server(scenario.serverSettings),
+      neighbours(SetServerClock(), scenario.level, dice), network{server.Url(), Dice(dice.Next())},
+      player(Skill::Skilled, dice.Next()), game(scenario.save, Connect())
 {
     // The server leaves the order of suggested teams to the database's generator.
     sqlite3_test_control(SQLITE_TESTCTRL_PRNG_SEED, 1, nullptr);
@@ -106,7 +107,8 @@ double Monkey::Now() const
 void Monkey::ChangeMood()
 {
     using enum Mood;
-    mood = IsLookingForAWayOut() ? dice.AnyOf({Exploring, Raging}) : dice.AnyOf({Playing, Playing, Exploring, Exploring, Raging});
+    mood = IsLookingForAWayOut() ? dice.AnyOf({Exploring, Raging})
+                                 : dice.AnyOf({Playing, Playing, Exploring, Exploring, Raging});
     moodEnd = Now() + dice.Range(5.f, mood == Raging ? 15.f : 70.f);
     longestFrame = dice.AnyOf({0.02, 0.04, 0.08, 0.15, 0.5});
 }
@@ -188,8 +190,11 @@ void Monkey::Note(std::string_view what)
 
 void Monkey::SavePicture()
 {
-    if (!options.pictures.empty()) {
-        std::filesystem::create_directories(options.pictures);
-        platform::SavePng(game.Screenshot(), options.pictures / fmt::format("{}.png", seed));
+    if (options.pictures.empty()) {
+        return;
+    }
+    std::filesystem::create_directories(options.pictures);
+    if (!platform::SavePng(game.Screenshot(), options.pictures / fmt::format("{}.png", seed))) {
+        throw std::runtime_error("Cannot save a picture in " + options.pictures.string());
     }
 }

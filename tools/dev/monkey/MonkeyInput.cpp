@@ -83,7 +83,7 @@ void Monkey::TapTwoControls()
             points.insert(points.end(), dice.OneIn(2) ? 1 : 2, control->WorldRect().Centre());
         }
     }
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         game.TapAt(point);
     }
 }

@@ -11,14 +11,17 @@ namespace {
 
 constexpr int MINUTES_IN_A_FORTNIGHT = 14 * 24 * 60;
 constexpr int LAST_UNLOCK = PlayerData::DAILY_CHALLENGE_REQUIRED_LEVEL;
-constexpr platform::Size SHAPES[] = {{1080, 1920}, {1080, 1800}, {1536, 2048}, {1080, 1620}, {1200, 1920}, {1080, 2340}};
+constexpr platform::Size SHAPES[] = {{1080, 1920}, {1080, 1800}, {1536, 2048},
+                                     {1080, 1620}, {1200, 1920}, {1080, 2340}};
 
 using Twist = Save (*)(const Save&, Dice&);
 
 constexpr Twist TWISTS[] = {
     [](const Save& save, Dice&) { return save.WithTutorialsSeen(); },
     [](const Save& save, Dice&) { return save.WithNickname("Monkey"); },
-    [](const Save& save, Dice& dice) { return save.WithLives(dice.AnyOf({0, 0, 1, PlayerData::TOTAL_MAX_HEALTH})); },
+    [](const Save& save, Dice& dice) {
+        return save.WithLives(dice.AnyOf({0, 0, 1, PlayerData::TOTAL_MAX_HEALTH}));
+    },
     [](const Save& save, Dice& dice) { return save.WithInfiniteLives(dice.Range(1, 20)); },
     [](const Save& save, Dice& dice) { return save.WithCookiePower(dice.Range(1, 20)); },
     [](const Save& save, Dice& dice) { return save.WithBoltPower(dice.Range(1, 20)); },
@@ -35,7 +38,7 @@ constexpr Twist TWISTS[] = {
     [](const Save& save, Dice& dice) {
         using enum Backend::PendingRewardType;
         return save.With(SERVER_REWARD_STORED_KEY, true)
-            .With(SERVER_REWARD_TYPE_KEY, dice.AnyOf({TEAM_CHEST, FRIENDLY_FUN_1, FRIENDLY_FUN_3, STAR_CLASH_1}));
+            .With(SERVER_REWARD_TYPE_KEY, dice.AnyOf({TEAM_CHEST, FRIENDLY_FUN_1, FRIENDLY_FUN_3, COINS_500}));
     },
 };
 
