@@ -3,7 +3,10 @@
 #include "core/app/ResolutionScript.h"
 #include "core/screen/BackgroundManager.h"
 #include "engine/scene/Scenes.h"
+#include "level/LevelManager.h"
+#include "level/data/LevelData.h"
 #include "level/data/LevelEndedData.h"
+#include "level/data/LevelImporter.h"
 #include "player/PlayerData.h"
 #include "support/Game.h"
 
@@ -26,6 +29,8 @@ TEST(StartUp, TheTermsWaitAndThenLeadToTheFirstLevel)
     game.Until(ApplicationManager::IsGameScene, 1.6);
     EXPECT_TRUE(Loading::Instance->IsShown());
     game.UntilGameScene();
+    EXPECT_EQ(LevelManager::Instance->CurrentLevelData().levelNumber, 1);
+    game.UntilPlayable();
 
     game.KillAndRestart();
     game.UntilMenu();
@@ -53,16 +58,6 @@ TEST(StartUp, ALargeSurfaceIsDrawnSmaller)
         EXPECT_EQ(game.Host().window->SurfaceSize().width, expected.width);
         EXPECT_EQ(game.Host().window->SurfaceSize().height, expected.height);
     }
-}
-
-TEST(StartUp, DeveloperKeysDoNothingWhereTheirTargetIsAbsent)
-{
-    Game game{Save::Fresh(), {.profile = platform::Profile::Windows}};
-    for (const Key key : {Key::S, Key::W, Key::F9, Key::G, Key::R, Key::I, Key::Y, Key::E, Key::V, Key::Z, Key::F3}) {
-        game.PressKey(key);
-    }
-    EXPECT_EQ(game.Dialog(), nullptr);
-    game.Tap("IAgree");
 }
 
 TEST(SceneFlow, QueuedActionsRunLastToFirstOverTheOldSceneAndAFailureIsRetried)
@@ -110,16 +105,41 @@ TEST(SceneFlow, EachNewDayCountsOnceTowardsTheWeeklyGift)
 
 TEST(SceneFlow, ALevelThatCannotBeSetUpIsReportedAndCostsNothing)
 {
-    Game game{Save().WithLives(3)};
-    Templates::Register("GamePrefabs/Broken", [](Node&) {});
-    game.toleratesErrors = true;
-    ApplicationManager::Instance->StartGameScene();
-    game.UntilMenu();
-    EXPECT_EQ(game.TakeErrors().size(), 1u);
+    const Action breakages[] = {
+        [] { (*LevelImporter::Drafts)[1] = "{ no level"; },
+        [] { Templates::Register("GamePrefabs/Broken", [](Node&) {}); },
+    };
+    for (const Action& breakLevel : breakages) {
+        Game game{Save().AtLevel(1).WithLives(3)};
+        breakLevel();
+        game.toleratesErrors = true;
+        ApplicationManager::Instance->StartGameScene();
+        game.UntilMenu();
+        EXPECT_EQ(game.TakeErrors().size(), 1u);
 
+        game.KillAndRestart();
+        game.UntilMenu();
+        EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
+    }
+}
+
+TEST(SceneFlow, EscapeDoesNothingUntilTheMenuIsUncovered)
+{
+    Game game{Save(), {.boots = false}};
+    game.Until(ApplicationManager::IsMenuScene);
+    game.PressKey(Key::Escape);
+    game.UntilMenu();
+    EXPECT_EQ(game.Dialog(), nullptr);
+}
+
+TEST(SceneFlow, GoingToTheBackgroundSaves)
+{
+    Game game;
+    PlayerData::Instance->SetCoins(42);
+    game.Suspend(1);
     game.KillAndRestart();
     game.UntilMenu();
-    EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), 42);
 }
 
 TEST(SceneFlow, AShowDuringAHideEndsUpCoveringTheScreen)

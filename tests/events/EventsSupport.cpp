@@ -18,12 +18,12 @@ Stock CurrentStock()
     return {{"COINS", player.GetCoins()},
             {"LIVES", player.GetHealth()},
             {"ROCKET", player.GetBoosterCount(BoosterType::ROCKET)},
-            {"BARREL", player.BARREL()},
-            {"STAR", player.STAR()},
+            {"BARREL", player.GetBoosterCount(BoosterType::BARREL)},
+            {"STAR", player.GetBoosterCount(BoosterType::STAR)},
             {"WAND", player.GetUserPowerCount(UserPowerType::WAND)},
-            {"BOOMERANG", player.BOOMERANG()},
-            {"BOWLING_BALL", player.BOWLING_BALL()},
-            {"SHUFFLE", player.SHUFFLE()},
+            {"BOOMERANG", player.GetUserPowerCount(UserPowerType::BOOMERANG)},
+            {"BOWLING_BALL", player.GetUserPowerCount(UserPowerType::BOWLING_BALL)},
+            {"SHUFFLE", player.GetUserPowerCount(UserPowerType::SHUFFLE)},
             {"BOLT_POWER", MinutesOf(player.BoltPowerEnabled(), player.GetBoltPowerFinishTime())},
             {"COOKIE_POWER", MinutesOf(player.CookiePowerEnabled(), player.GetCookiePowerFinishTime())}};
 }

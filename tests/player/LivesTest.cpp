@@ -1,4 +1,3 @@
-#include "core/app/ApplicationManager.h"
 #include "player/PlayerTest.h"
 
 using namespace PlayerKeys;
@@ -15,11 +14,13 @@ TEST(Lives, RefillWhileTheGameIsClosed)
     Player().DecreaseHealth();
     PlayUntil(game, start.AddMinutes(11));
     EXPECT_EQ(Player().GetHealth(), 3);
-    EXPECT_EQ(*TimeManager::NextHealthInString, "19:00");
+    EXPECT_TRUE(game.Shows("19:00"));
+    EXPECT_FALSE(game.Shows("FULL"));
 
     game.Restart(49 * MINUTE + 5);
     game.UntilMenu();
-    EXPECT_EQ(Player().GetHealth(), 5);
+    EXPECT_EQ(game.Text("LifeCount"), "5");
+    EXPECT_TRUE(game.Shows("FULL"));
 }
 
 TEST(Lives, RefillOneByOneUpToFiveWhileTheGameRuns)
@@ -69,14 +70,27 @@ TEST(Lives, BeingKilledInALevelCostsOneLifeAndTheRushOnce)
 {
     Game game{Save().AtLevel(31).WithTutorialsSeen().With(LEVEL_RUSH_STATE, 2)};
     ASSERT_EQ(Player().GetLevelRushState(), 2);
-    ApplicationManager::Instance->StartGameScene();
-    game.UntilGameScene();
+    game.DraftLevel({"rrrr", "bbgg"});
+    game.StartLevel();
     for (int start = 0; start < 2; ++start) {
         game.KillAndRestart(10);
         game.UntilMenu();
         EXPECT_EQ(Player().GetHealth(), 4);
         EXPECT_EQ(Player().GetLevelRushState(), 0);
     }
+}
+
+TEST(Lives, ClosingTheGameDuringASecondTryCostsOneToo)
+{
+    Game game{Save().AtLevel(11).WithTutorialsSeen()};
+    game.DraftLevel(Drawing(6, "rr*****"), {.objectives = {{GameObjectiveType::OBJECTIVE_BLOCK_BLUE, 200}}});
+    game.StartLevel();
+    game.LoseLevel();
+    game.Tap("TryAgain");
+    game.UntilPlayable();
+    game.Restart();
+    game.UntilMenu();
+    EXPECT_EQ(Player().GetHealth(), 3);
 }
 
 TEST(Lives, AnAbandonedLevelIsForgivenOnceItsLifeWouldHaveRefilled)

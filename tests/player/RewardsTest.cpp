@@ -1,5 +1,6 @@
 #include "player/PlayerTest.h"
 #include "player/rewards/RewardManager.h"
+#include "support/Online.h"
 
 using namespace RewardManager;
 using enum RewardType;
@@ -74,6 +75,28 @@ TEST(RewardDraws, ChestsAndGiftsFollowTheirOdds)
     EXPECT_THAT(boxes.Counts(WAND), ElementsAre(1, 2, 3, 4));
 }
 
+TEST(RewardDraws, TheTeamChestAndTheMedalQuestKeepToTheirRanges)
+{
+    Game game;
+    Sample team(GenerateTeamChestRewards);
+    EXPECT_THAT(team.Counts(COINS), ElementsAre(50, 80, 110, 140));
+    EXPECT_EQ(team.Percent({ROCKET, BARREL, STAR}, 3), 100);
+    EXPECT_EQ(team.Percent({WAND, BOOMERANG, BOWLING_BALL, SHUFFLE}, 3), 100);
+
+    Sample medals([] {
+        GenerateMedalQuestRewards();
+        return RewardItems{{Player().MedalQuestReward1(), Player().MedalQuestReward1Count()},
+                           {Player().MedalQuestReward2(), Player().MedalQuestReward2Count()},
+                           {Player().MedalQuestReward3(), Player().MedalQuestReward3Count()},
+                           {Player().MedalQuestReward4(), Player().MedalQuestReward4Count()}};
+    });
+    EXPECT_THAT(medals.Counts(LIVES), ElementsAre(3, 4, 5, 6));
+    EXPECT_THAT(medals.Counts(STAR), ElementsAre(2, 3, 4, 5));
+    EXPECT_THAT(medals.Counts(SHUFFLE), ElementsAre(2, 3, 4, 5));
+    EXPECT_EQ(medals.Counts(COINS).front(), 100);
+    EXPECT_EQ(medals.Counts(COINS).back(), 249);
+}
+
 TEST(RewardDraws, TheWheelFollowsItsOdds)
 {
     Game game{Save().WithLives(4)};
@@ -131,10 +154,27 @@ TEST(RewardGrants, EveryKindReachesThePlayer)
     EXPECT_EQ(Player().GetCookiePowerFinishTime().TotalMinutes(), 22);
 }
 
+TEST(RewardGrants, AreReportedAndSentToTheServerOnce)
+{
+    using testing::HasSubstr;
+    const TestServer server;
+    OnlineGame game{server, Save().AtLevel(5)};
+    const int pushes = server.CountRequests("/API/v2/sendsyncvalues");
+    ApplyRewards({{COINS, 77}, {BOWLING_BALL, 2}});
+    Player().RemoveUserPower(UserPowerType::BOWLING_BALL);
+    game.Advance(0.2);
+
+    EXPECT_EQ(server.CountRequests("/API/v2/sendsyncvalues"), pushes + 1);
+    EXPECT_THAT(Reported("analytics", "earn_virtual_currency"), ElementsAre(HasSubstr("77"), HasSubstr("BOWLING_BALL")));
+    EXPECT_THAT(Reported("analytics", "spend_virtual_currency"), ElementsAre(HasSubstr("BOWLING_BALL")));
+    EXPECT_EQ(Reported("attribution", "spend_userpower_bowling_ball").size(), 1u);
+}
+
 TEST(RewardGrants, ServerRewardsAndMedalPrizesGrantOnlyWhatTheyMay)
 {
     using Backend::PendingRewardType;
-    Game game{Save().WithPowers(0).With(PlayerKeys::MEDAL_QUEST_REWARD2_KEY, COINS)};
+    // On a Sunday the menu draws no quest's prizes over the stored ones.
+    Game game{Save().WithPowers(0).With(PlayerKeys::MEDAL_QUEST_REWARD2_KEY, COINS), {.date = {2024, 6, 16, 12, 0, 0}}};
     for (const auto type : {PendingRewardType::BOWLING_BALL_5, PendingRewardType::COINS_500,
                             PendingRewardType::TEAM_CHEST, static_cast<PendingRewardType>(99)}) {
         AddServerReward(type);

@@ -155,6 +155,7 @@ TEST(ServerEvents, ASnapshotWithoutAStatusLeavesThatCountdownAlone)
     Game game;
     Player().SetNextStarClashTime({.hours = 100});
     Backend::DataStructures::ServerSnapshot snapshot;
+    snapshot.user.emplace();
     snapshot.friendlyFunStatus = {.running = true, .finished = true};
     Backend::API::OnServerSnapshot.Raise(snapshot);
     PlayFor(game, 1);

@@ -74,6 +74,7 @@ void ApplicationManager::Build()
 void ApplicationManager::OnCreated()
 {
     if (!RegisterInstance(this, SecondInstance::IS_IGNORED)) {
+        Log::Info(typeid(ApplicationManager), "ZAPEWNE NIE USUNALES APPLICATIONMGRA Z GRY LUB/I MENU");
         SetEnabled(false);
         return;
     }
@@ -121,7 +122,7 @@ Routine ApplicationManager::AskForTermsOfUse()
 {
     termsOfUse = Camera::AddCanvas(Scenes::Root(), "TermsOfUse", SortingOrder::TERMS_OF_USE).Add<TermsOfUse>();
     co_await Wait::Until([this] { return termsOfUse->Accepted(); });
-    co_await Wait::Seconds(0.4);
+    co_await Wait::Seconds(TermsOfUse::LEAVING_TIME);
     PlayerData::Instance->SetAreTermsAccepted(true);
     termsOfUse->GetNode().Destroy();
 }

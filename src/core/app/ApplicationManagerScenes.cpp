@@ -78,6 +78,8 @@ void ApplicationManager::StartMenuScene(std::shared_ptr<LevelEndedData> result, 
 
 void ApplicationManager::RestartGameScene()
 {
+    // The loss has cleared this, and walking out of the new attempt must cost a life too.
+    PlayerData::Instance->SetIsGameInProgress(true);
     GameBoard::Instance->Restart();
     ObjectiveManager::Instance->Restart();
     GameManager::Instance->Restart();

@@ -1,8 +1,10 @@
 #include "core/SortingOrder.h"
 #include "core/app/ApplicationManager.h"
+#include "core/app/Loading.h"
 #include "core/app/SyncPanel.h"
 #include "core/dialogs/ApplicationExitDialog.h"
 #include "core/dialogs/DialogManager.h"
+#include "core/input/Controls.h"
 #include "core/motion/FloatingTextAnimation.h"
 #include "core/util/PlatformUtils.h"
 #include "engine/input/Input.h"
@@ -35,6 +37,10 @@ void ApplicationManager::Update()
 
 void ApplicationManager::OnBackKey()
 {
+    // A dialog opened now could be neither seen nor tapped, and would hold up those of the menu.
+    if (Loading::Instance->IsShown() || Controls::IsInputLocked()) {
+        return;
+    }
     if (MenuEventsPanel::Instance && MenuEventsPanel::Instance->IsVisible()) {
         MenuEventsPanel::Instance->Toggle(false);
     } else if (!DialogManager::Instance->AreThereActiveDialogs()) {

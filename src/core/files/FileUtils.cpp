@@ -149,9 +149,9 @@ std::string LoadText(const std::filesystem::path& path)
     return Files().Read(path).value_or("");
 }
 
-void SaveText(const std::filesystem::path& path, std::string_view contents)
+bool SaveText(const std::filesystem::path& path, std::string_view contents)
 {
-    Files().Write(path, contents);
+    return Files().Write(path, contents);
 }
 
 } // namespace FileUtils

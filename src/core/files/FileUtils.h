@@ -44,6 +44,7 @@ Sprite loadSprite(const std::filesystem::path& path);
 
 bool Exists(const std::filesystem::path& path);
 std::string LoadText(const std::filesystem::path& path);
-void SaveText(const std::filesystem::path& path, std::string_view contents);
+/// False when it could not be written.
+bool SaveText(const std::filesystem::path& path, std::string_view contents);
 
 } // namespace FileUtils

@@ -19,7 +19,7 @@ int FaqCache::LocalFAQVersion()
 
 void FaqCache::SaveFaqToFile(const MorvexFaq& answer)
 {
-    if (platform::Current().files->Write(FileUtils::DataPath(FAQ_PATH), answer.jsonString.Str())) {
+    if (FileUtils::SaveText(FileUtils::DataPath(FAQ_PATH), answer.jsonString.Str())) {
         platform::Current().preferences->SetInt(FAQ_VERSION_KEY, answer.version);
     }
 }

@@ -101,7 +101,7 @@ ui::Element ChestButton::Caption()
 
 void ChestButton_Level::UpdateLevelText(int nextOpenLevel)
 {
-    nextLevelText->SetText(fmt::format("Reach\n<size=45>Level {}</size>", nextOpenLevel));
+    nextLevelText->SetText(fmt::format(fmt::runtime(Translation::Get(TranslationId::REACH_LEVEL_X)), nextOpenLevel));
 }
 
 ui::Element ChestButton_Level::Progress()

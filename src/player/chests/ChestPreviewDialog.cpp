@@ -8,11 +8,11 @@ void ChestPreviewDialog::Initialize(ChestType type)
     if (type == ChestType::LEVEL_CHEST) {
         const int level = ChestManager::Instance->GetLevelChestNextUnlockLevel();
         nameText->SetText(LEVEL_CHEST_NAME);
-        descriptionText->SetText(fmt::format("Reach Level {} to open!", level));
+        descriptionText->SetText(fmt::format(LEVEL_CHEST_TEXT, level));
         chestIcon->sprite = "rigs/chest_closed_red";
     } else {
         nameText->SetText(STAR_CHEST_NAME);
-        descriptionText->SetText("Collect 20 stars from levels to open!");
+        descriptionText->SetText(STAR_CHEST_TEXT);
         chestIcon->sprite = "rigs/chest_closed_blue";
     }
     Rearrange();

@@ -8,6 +8,8 @@ class ChestPreviewDialog : public BaseDialog {
 public:
     static constexpr const char* LEVEL_CHEST_NAME = "Level Chest";
     static constexpr const char* STAR_CHEST_NAME = "Star Chest";
+    static constexpr const char* LEVEL_CHEST_TEXT = "Reach Level {0} to open!";
+    static constexpr const char* STAR_CHEST_TEXT = "Collect 20 stars from levels to open!";
 
     ChestPreviewDialog() : BaseDialog({.inTime = 0.3, .outTime = 0.1, .hidesOnBack = true}) {}
 
