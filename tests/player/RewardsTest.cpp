@@ -165,7 +165,8 @@ TEST(RewardGrants, AreReportedAndSentToTheServerOnce)
     game.Advance(0.2);
 
     EXPECT_EQ(server.CountRequests("/API/v2/sendsyncvalues"), pushes + 1);
-    EXPECT_THAT(Reported("analytics", "earn_virtual_currency"), ElementsAre(HasSubstr("77"), HasSubstr("BOWLING_BALL")));
+    EXPECT_THAT(Reported("analytics", "earn_virtual_currency"),
+                ElementsAre(HasSubstr("77"), HasSubstr("BOWLING_BALL")));
     EXPECT_THAT(Reported("analytics", "spend_virtual_currency"), ElementsAre(HasSubstr("BOWLING_BALL")));
     EXPECT_EQ(Reported("attribution", "spend_userpower_bowling_ball").size(), 1u);
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr double ENTRY_TIME = 0.6;
 
-/// How far the title can rise, to keep the mascot's face clear of the notice, before its logo or its lower edge is lost.
+/// How far the title can rise, to keep the mascot's face clear of the notice, before its logo or its lower edge is
+/// lost.
 float RoomToRise()
 {
     constexpr float TOP_OF_LOGO = 750;
@@ -28,9 +29,9 @@ void TermsOfUse::Build()
     const float rise = RoomToRise();
     const ui::Element title = ui::Stack({Splash()}).Size(Camera::CANVAS_WIDTH, Camera::CanvasSize().y + 2 * rise);
     ui::Mount(GetNode(), ui::Stack({
-                             title.At(0, 0).Bind(splash),
-                             Notice().Width(980).Dock(ui::Anchor::Bottom, {0, 40}).Bind(notice),
-                         })
+                                       title.At(0, 0).Bind(splash),
+                                       Notice().Width(980).Dock(ui::Anchor::Bottom, {0, 40}).Bind(notice),
+                                   })
                              .Fill());
     notice->alpha = 0;
     Animate(notice).Fade(1, ENTRY_TIME / 2);
