@@ -6,8 +6,10 @@
 #include "menu/shop/PurchaseOutcome.h"
 #include "online/shop/ShopManager.h"
 
+#include <fmt/format.h>
+
 void RegisterMenuTemplates()
 {
-    Templates::Register<FloatingCoinsAnimation>(std::string("MenuPrefabs/") + FloatingCoinsAnimation::TEMPLATE);
+    Templates::Register<FloatingCoinsAnimation>(fmt::format("MenuPrefabs/{}", FloatingCoinsAnimation::TEMPLATE));
     ShopManager::OnPurchaseGranted.Subscribe(Engine::Lifetime(), ShowPurchaseOutcome);
 }
