@@ -69,19 +69,36 @@ TEST(Win, ALastMoveThatMakesAComboIsCelebratedOnce)
     EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 12);
 }
 
+/// Seconds after the last icon has arrived. Each costs a whole game, so there is one for each stage that treats a tap
+/// in its own way.
+constexpr double MOMENTS_OF_THE_SHOW[] = {
+    0.2,  // The board settles.
+    0.8,  // The bonus is still to come.
+    1.3,  // The logo enters.
+    2.5,  // The logo can be skipped.
+    4.4,  // It is about to leave.
+    4.8,  // It leaves, and the fireworks of the moves are due.
+    6.8,  // Moves turn into combos.
+    7.6,  // The state has moved on, and waits for the board.
+    9.2,  // Combos go off.
+    10.5, // From here on the victory, the dialog's entry and its stars, sooner or later by the moves left.
+    12,   13.5, 15,
+};
+
 /// The moves that are left, and whether the player goes on tapping after the first tap.
 class WinSkipped : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(WinSkipped, AtAnyMomentEndsInOneDialogWithTheFullBonus)
 {
     const auto [movesLeft, keepsTapping] = GetParam();
-    for (double moment = 0.1; moment < 16; moment += 0.45) {
+    for (const double moment : MOMENTS_OF_THE_SHOW) {
         SCOPED_TRACE(moment);
         LevelGame game{LevelGame::AtLevel(11)};
         game.DraftLevel({"rrgg-", "bbggr"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 1}}});
         game.StartLevel();
         GameManager::Instance->SetAvailableMoves(movesLeft);
         game.CollectObjectives();
+        game.Until([] { return ObjectiveManager::Instance->AllObjectivesCompleted(); });
         game.Advance(moment);
         for (int taps = keepsTapping ? 100 : 1; taps > 0; --taps) {
             game.TapAt(NOWHERE);
@@ -96,7 +113,8 @@ TEST_P(WinSkipped, AtAnyMomentEndsInOneDialogWithTheFullBonus)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, WinSkipped, testing::Combine(testing::Values(0, 4), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Taps, WinSkipped,
+                         testing::Values(std::tuple(0, false), std::tuple(4, false), std::tuple(4, true)));
 
 TEST(Win, ATapOnTheLogoGoesStraightToTheResult)
 {

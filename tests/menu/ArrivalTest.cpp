@@ -66,11 +66,17 @@ void MakeEverythingDue()
 
 TEST(AfterLevel, TheFirstWinIsCelebratedAndLeadsToTheLevelButton)
 {
-    Game game{Save().AtLevel(2)};
-    ArriveFromWin(game, 3);
+    Game game{Save().WithTutorialsSeen()};
+    game.StartLevel();
+    game.WinLevel();
+    game.Tap("Continue");
+    game.Until([] { return MenuManager::Instance && MenuManager::Instance->IsLevelFinishedSequenceActive(); });
     const ChestButton_Star& chest = *ChestManager::Instance->starChestButton;
 
-    game.Advance(1.9);
+    game.Advance(0.2);
+    game.TapAt(game.Find("Settings").Position());
+    EXPECT_FALSE(game.Dialog());
+    game.Advance(1.65);
     EXPECT_EQ(game.FindAll("MenuStarsDialog/Star").size(), 3u);
     EXPECT_EQ(chest.CurrentCount(), 0);
     game.Advance(1.1);

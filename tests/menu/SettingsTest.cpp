@@ -6,6 +6,7 @@
 #include "menu/support/FaqCache.h"
 #include "menu/support/MorvexSocialDialog.h"
 #include "player/PlayerData.h"
+#include "support/CannedBackend.h"
 #include "support/Online.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,20 @@ TEST(Faq, IsFetchedAgainWhenItsCacheIsOfNoUse)
     game.Host().preferences->DeleteKey(FaqCache::FAQ_VERSION_KEY);
     OpenSupport(game);
     EXPECT_EQ(Questions(game), questions);
+    EXPECT_FALSE(game.Host().preferences->HasKey(FaqCache::FAQ_VERSION_KEY));
+}
+
+TEST(Faq, AnUnreadableAnswerIsAConnectionErrorAndIsNotKept)
+{
+    Game game;
+    CannedBackend backend{game};
+    Backend::DataStructures::MorvexFaq answer;
+    answer.version = 7;
+    answer.jsonString = "<html>";
+    backend.Answer(Backend::ServerInfo::API_FAQ, answer);
+    backend.Connect();
+    OpenSupport(game);
+    EXPECT_TRUE(game.Shows("Connection error, please try again later."));
     EXPECT_FALSE(game.Host().preferences->HasKey(FaqCache::FAQ_VERSION_KEY));
 }
 

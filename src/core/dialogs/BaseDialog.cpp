@@ -1,7 +1,7 @@
 #include "core/dialogs/BaseDialog.h"
 
-#include "core/assets/Curves.h"
 #include "core/dialogs/DialogManager.h"
+#include "core/motion/Motions.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "online/backend/API.h"
@@ -197,11 +197,5 @@ void BaseDialog::AnimateOut()
 
 void BaseDialog::PopJellyPanel()
 {
-    const Animator panel = Animate(jellyAnimationPanel);
-    jellyAnimationPanel->SetScale(0);
-    panel.Scale(1.0f, 1).Eased(GlobalAssets::dialogWrappersScaleEase);
-    const Sequence wobble = Timeline().Eased(Ease::OutSine);
-    for (const float degrees : {-5.0f, 5.0f, -5.0f, 0.0f}) {
-        wobble.Then(panel.Rotate(degrees, 0.2));
-    }
+    Motions::JellyIn(*this, *jellyAnimationPanel);
 }

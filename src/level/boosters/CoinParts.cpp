@@ -18,8 +18,10 @@ ui::Element CoinParts::PriceButton(std::string words, Ref<Text>& priceText)
 
 ui::Element CoinParts::Balance()
 {
-    return kit::Plate(
-               {kit::Icon(GlobalAssets::UI_COINS, 84), kit::Label(std::to_string(PlayerData::Instance->GetCoins()))})
+    const ui::Element coins = kit::Label(std::to_string(PlayerData::Instance->GetCoins()));
+    return kit::Card({kit::Icon(GlobalAssets::UI_COINS, 76), coins}, Tone::Purple)
+        .Padding({30, 14, 40, 28})
+        .Gap(12)
         .Name("Balance")
         .Pin({0.5f, 1}, {0, 56});
 }

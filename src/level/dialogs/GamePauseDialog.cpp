@@ -1,33 +1,20 @@
 #include "level/dialogs/GamePauseDialog.h"
 
-#include "core/audio/AudioManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/kit/Kit.h"
 #include "core/motion/Decorations.h"
-#include "core/widgets/Widgets.h"
+#include "core/widgets/AudioSwitches.h"
 #include "level/dialogs/GameExitDialog.h"
 
 ui::Element GamePauseDialog::Layout()
 {
-    const auto toggle = [this](const char* name, Sprite icon, Ref<CrossLineButton>& line,
-                               void (GamePauseDialog::*clicked)()) {
-        return ui::Column({
-                              kit::TileButton(std::move(icon), Tone::Blue, 180)
-                                  .Name(name)
-                                  .With<CrossLineButton>()
-                                  .Bind(line)
-                                  .OnClick(this, clicked),
-                              kit::Heading(name, 46),
-                          })
-            .Gap(4);
-    };
     return kit::Window(
                "Paused",
                {
                    ui::Row({
-                               toggle("Sound", "icons/sound", soundButton, &GamePauseDialog::SoundButtonClicked),
+                               AudioSwitches::SoundButton(),
                                kit::Icon("pictures/mascot_sleeping", 300).With<FloatingWarpAnimation>(),
-                               toggle("Music", "icons/music", musicButton, &GamePauseDialog::MusicButtonClicked),
+                               AudioSwitches::MusicButton(),
                            })
                        .Gap(30),
                    ui::Row(
@@ -38,24 +25,6 @@ ui::Element GamePauseDialog::Layout()
                        .Gap(24),
                })
         .Add(CloseButton());
-}
-
-void GamePauseDialog::ShowSettings()
-{
-    soundButton->ToggleEnabled(!AudioManager::Instance->SoundEnabled());
-    musicButton->ToggleEnabled(!AudioManager::Instance->MusicEnabled());
-}
-
-void GamePauseDialog::SoundButtonClicked()
-{
-    AudioManager::Instance->SetSoundEnabled(!AudioManager::Instance->SoundEnabled());
-    ShowSettings();
-}
-
-void GamePauseDialog::MusicButtonClicked()
-{
-    AudioManager::Instance->SetMusicEnabled(!AudioManager::Instance->MusicEnabled());
-    ShowSettings();
 }
 
 void GamePauseDialog::ExitGameClicked()

@@ -2,8 +2,6 @@
 
 #include "core/dialogs/BaseDialog.h"
 
-class CrossLineButton;
-
 /// Switches sound and music during a level, and leads out of it.
 class GamePauseDialog : public BaseDialog {
 public:
@@ -11,12 +9,5 @@ public:
 
 private:
     ui::Element Layout() override;
-    void OnAwake() override { ShowSettings(); }
-    void ShowSettings();
-    void SoundButtonClicked();
-    void MusicButtonClicked();
     void ExitGameClicked();
-
-    Ref<CrossLineButton> soundButton;
-    Ref<CrossLineButton> musicButton;
 };

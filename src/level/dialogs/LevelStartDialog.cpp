@@ -172,10 +172,7 @@ void LevelStartDialog::PlayClicked()
 
 void LevelStartDialog::PlayWithAdClicked()
 {
-    if (PlatformUtils::isWindows()) {
-        AdManager::Instance->rewardedAdType = RewardedAdType::PLAY_WITH_AD;
-        OnVideoReward();
-    } else if (RequireLife()) {
+    if (PlatformUtils::isWindows() || RequireLife()) {
         AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::PLAY_WITH_AD);
     }
 }

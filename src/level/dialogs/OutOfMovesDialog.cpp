@@ -203,10 +203,7 @@ void OutOfMovesDialog::PlayOnClicked()
 
 void OutOfMovesDialog::WinMovesClicked()
 {
-    if (PlatformUtils::isWindows()) {
-        AdManager::Instance->rewardedAdType = RewardedAdType::EXTRA_MOVES;
-        OnVideoReward();
-    } else if (adAvailable) {
+    if (adAvailable) {
         AdManager::Instance->ShowRewardedVideoFor(RewardedAdType::EXTRA_MOVES);
     } else {
         OpenWheel(false);

@@ -1,9 +1,9 @@
 #include "level/hud/GameBotButtonsPanel.h"
 
-#include "core/assets/Curves.h"
 #include "core/audio/AudioManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/input/Controls.h"
+#include "core/motion/Motions.h"
 #include "engine/input/Collider.h"
 #include "level/GameManager.h"
 #include "level/dialogs/GamePauseDialog.h"
@@ -53,5 +53,5 @@ void GameBotButtonsPanel::OnHit(Node& hit)
         AudioManager::Instance->Play(FxType::UI_BUTTON_CLICK);
         DialogManager::Show<GamePauseDialog>();
     }
-    Hud::Pulse(*this, hit, GlobalAssets::CURVE_BUTTON_X_EASE_LIGHT, GlobalAssets::CURVE_BUTTON_Y_EASE_LIGHT);
+    Motions::PulseLightly(*this, hit);
 }

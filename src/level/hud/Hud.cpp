@@ -42,11 +42,3 @@ void Hud::Lift(Node& part, bool lifted)
 {
     part.sortingOrder = lifted ? std::optional{GlobalAssets::UI_GAME_PARTICLES_SORTING_ORDER} : std::nullopt;
 }
-
-void Hud::Pulse(const Component& owner, Node& part, const Curve& x, const Curve& y)
-{
-    KillTweens(&part);
-    part.SetScale(1);
-    owner.Animate(part).ScaleX(1, 0.3).Relative().Eased(x);
-    owner.Animate(part).ScaleY(1, 0.3).Relative().Eased(y);
-}

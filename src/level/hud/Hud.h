@@ -21,7 +21,5 @@ ui::Element BottomTile(float x, float size, Tone tone);
 
 /// Raises a part of the interface over the dimming behind a dialog, or puts it back.
 void Lift(Node& part, bool lifted);
-/// A jelly pulse from rest back to rest.
-void Pulse(const Component& owner, Node& part, const Curve& x, const Curve& y);
 
 } // namespace Hud

@@ -1,11 +1,11 @@
 #include "level/objectives/ObjectiveSlot.h"
 
-#include "core/assets/Curves.h"
 #include "core/audio/AudioManager.h"
 #include "core/effects/ParticlePresets.h"
+#include "core/kit/Kit.h"
+#include "core/motion/Motions.h"
 #include "core/util/MathUtils.h"
 #include "engine/text/Text.h"
-#include "level/hud/Hud.h"
 
 void ObjectiveSlot::Build()
 {
@@ -36,7 +36,7 @@ void ObjectiveSlot::ShowTick()
     Timeline()
         .Then(Animate(tickImage).Scale(1.8f, 0.2).Eased(Ease::OutSine))
         .Then(Animate(tickImage).Scale(1, 0.1).Eased(Ease::InOutSine));
-    Hud::Pulse(*this, *iconImage, GlobalAssets::buttonXEase, GlobalAssets::buttonYEase);
+    Motions::Pulse(*this, *iconImage);
 }
 
 void ObjectiveSlot::PlayParticles()

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/BaseDialog.h"
 
-class Firework;
+class FireworkDisplay;
 class Rig;
 
 /// Fireworks and a trophy before the level's result. It closes by itself.
@@ -14,9 +14,8 @@ private:
     ui::Element Layout() override;
     void InAnimationStarted() override;
     void InAnimationEnded() override;
-    void Launch(Firework& firework, Vec2 target, double delay);
 
     Ref<Rig> victory;
     Ref<Node> title;
-    std::array<Ref<Firework>, 3> fireworks;
+    Ref<FireworkDisplay> fireworks;
 };

@@ -1,7 +1,7 @@
 #include "menu/bars/MenuBotPanel.h"
 
-#include "core/assets/Curves.h"
 #include "core/audio/AudioManager.h"
+#include "core/motion/Motions.h"
 #include "core/text/Translation.h"
 #include "core/widgets/ButtonBase.h"
 #include "engine/scene/Camera.h"
@@ -51,9 +51,7 @@ void MenuBotPanelButton::Select(bool selected)
 
 void MenuBotPanelButton::Punch()
 {
-    CompleteTweens(bg);
-    Animate(bg).ScaleX(1, SWITCH_TIME).Relative().Eased(GlobalAssets::buttonXEase);
-    Animate(bg).ScaleY(1, SWITCH_TIME).Relative().Eased(GlobalAssets::buttonYEase);
+    Motions::Pulse(*this, *bg);
     AudioManager::Instance->Play(FxType::UI_BUTTON_CLICK);
 }
 
@@ -110,9 +108,5 @@ void MenuBotPanel::UpdateButtons(MenuModuleType current, bool clicked)
 
 void ExtraLivesCountJump::OnFirstFrame()
 {
-    Timeline()
-        .At(0, Animate().ScaleX(1, 0.7).Relative().Eased(GlobalAssets::eventIconScaleCurve))
-        .At(0, Animate().LocalMoveY(1, 1).Relative().Eased(GlobalAssets::eventIconMoveCurve))
-        .Delayed(Random::Effects().Range(4.0f, 6.0f))
-        .Forever();
+    Motions::Jump(*this, GetNode()).Delayed(Random::Effects().Range(4.0f, 6.0f)).Forever();
 }

@@ -1,10 +1,10 @@
 #include "menu/bars/MenuLevelButton.h"
 
-#include "core/assets/Curves.h"
 #include "core/audio/AudioManager.h"
 #include "core/effects/ParticlePresets.h"
 #include "core/kit/Toned.h"
 #include "core/motion/Decorations.h"
+#include "core/motion/Motions.h"
 #include "level/LevelManager.h"
 #include "player/PlayerData.h"
 
@@ -89,8 +89,6 @@ void MenuLevelButton::Release()
     outerPS->Play();
     ShowCurrentLevel();
     if (trophyJumpWrapper->IsActiveSelf()) {
-        const Animator cup = Component::Animate(trophyJumpWrapper);
-        cup.ScaleX(1, 0.5).Relative().Eased(GlobalAssets::eventIconScaleCurve).Delayed(0.1);
-        cup.LocalMoveY(1, 0.7).Relative().Eased(GlobalAssets::eventIconMoveCurve).Delayed(0.1);
+        Motions::Jump(*this, *trophyJumpWrapper, 0.5, 0.7).Delayed(0.1);
     }
 }

@@ -1,10 +1,9 @@
 #include "menu/settings/MenuSettingsDialog.h"
 
 #include "core/app/ApplicationManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/util/PlatformUtils.h"
-#include "core/widgets/Widgets.h"
+#include "core/widgets/AudioSwitches.h"
 #include "menu/settings/Links.h"
 #include "menu/support/MorvexSocialDialog.h"
 #include "online/backend/API.h"
@@ -54,16 +53,8 @@ ui::Element MenuSettingsDialog::Layout()
 
 ui::Element MenuSettingsDialog::Switches()
 {
-    const auto toggle = [this](const char* name, const char* icon, Ref<CrossLineButton>& field, auto clicked) {
-        const ui::Element button = kit::TileButton(icon, Tone::Green, 170).Name(name).With<CrossLineButton>();
-        return ui::Column({button.Bind(field).OnClick(this, clicked), kit::Heading(name, 46)});
-    };
     return kit::Inset({
-        ui::Row({
-                    toggle("Sound", "icons/sound", soundButton, &MenuSettingsDialog::SoundButtonClicked),
-                    toggle("Music", "icons/music", musicButton, &MenuSettingsDialog::MusicButtonClicked),
-                })
-            .Gap(110),
+        ui::Row({AudioSwitches::SoundButton(), AudioSwitches::MusicButton()}).Gap(110),
         Option("icons/bell", "Notifications", Tone::Green)
             .Margin({50, 0, 50, 0})
             .Bind(notificationsButton)
@@ -92,36 +83,17 @@ ui::Element MenuSettingsDialog::Buttons()
     return buttons.FillWidth().Gap(12);
 }
 
-void MenuSettingsDialog::ShowSwitches()
+void MenuSettingsDialog::ShowNotifications()
 {
-    const auto show = [](CrossLineButton& button, bool on) {
-        button.ToggleEnabled(!on);
-        kit::SetTone(button.GetNode(), on ? Tone::Green : Tone::Grey);
-    };
-    show(*soundButton, AudioManager::Instance->SoundEnabled());
-    show(*musicButton, AudioManager::Instance->MusicEnabled());
-
     const bool notifies = PlayerData::Instance->NotificationsEnabled();
     notificationsText->SetText(fmt::format("Notifications: {}", notifies ? "ON" : "OFF"));
     kit::SetTone(*notificationsButton, notifies ? Tone::Green : Tone::Grey);
 }
 
-void MenuSettingsDialog::SoundButtonClicked()
-{
-    AudioManager::Instance->SetSoundEnabled(!AudioManager::Instance->SoundEnabled());
-    ShowSwitches();
-}
-
-void MenuSettingsDialog::MusicButtonClicked()
-{
-    AudioManager::Instance->SetMusicEnabled(!AudioManager::Instance->MusicEnabled());
-    ShowSwitches();
-}
-
 void MenuSettingsDialog::ToggleNotifications()
 {
     PlayerData::Instance->SetNotificationsEnabled(!PlayerData::Instance->NotificationsEnabled());
-    ShowSwitches();
+    ShowNotifications();
     Notifications::Initialize();
 }
 

@@ -3,15 +3,12 @@
 #include "core/assets/GlobalAssets.h"
 #include "core/audio/AudioManager.h"
 #include "core/effects/Firework.h"
-#include "core/screen/TransformUtils.h"
 #include "menu/MenuManager.h"
 #include "online/shop/ShopProducts.h"
 
 #include <fmt/core.h>
 
 namespace {
-
-constexpr std::array FIREWORK_TONES{Tone::Red, Tone::Yellow, Tone::Blue};
 
 struct Presentation {
     std::string name;
@@ -55,10 +52,6 @@ void PurchaseCompleteDialog::Initialize(std::string_view productName, ShopOpened
 
 ui::Element PurchaseCompleteDialog::Layout()
 {
-    const auto firework = [this](int index) {
-        const Color color = kit::ShadesOf(FIREWORK_TONES.at(index)).light;
-        return ui::Stack().With<Firework>(color).Bind(fireworks.at(index)).At(0, 0);
-    };
     const ui::Element picture = ui::Picture("pictures/mascot_happy").Size(560, 448).Scale(0).Bind(icon);
     const ui::Element message = ui::Column({
         kit::Ribbon("Purchase Complete!").Width(980).Scale(0).Bind(staticTitle),
@@ -68,7 +61,7 @@ ui::Element PurchaseCompleteDialog::Layout()
         ui::Space(20),
         kit::Button("Continue").OnClick(this, &PurchaseCompleteDialog::Hide),
     });
-    return ui::Stack({message.Gap(24)}).Add(ui::Repeat(FIREWORK_TONES.size(), firework)).Fill();
+    return ui::Stack({message.Gap(24), ui::Stack().With<FireworkDisplay>().Bind(fireworks)}).Fill();
 }
 
 void PurchaseCompleteDialog::InAnimationEnded()
@@ -81,7 +74,7 @@ void PurchaseCompleteDialog::InAnimationEnded()
     Animate(itemTitle).Scale(1.0f, 0.9).Eased(Ease::OutElastic).Delayed(0.4);
     Raise(*thanksForPlaying, 100).Delayed(1);
     Animate(thanksForPlaying).Scale(1.0f, 1).Delayed(1.2);
-    LaunchFireworks();
+    fireworks->Launch(0.8, Ease::OutQuad);
 }
 
 Tween PurchaseCompleteDialog::Raise(Node& node, float distance)
@@ -89,24 +82,4 @@ Tween PurchaseCompleteDialog::Raise(Node& node, float distance)
     const Vec2 place = node.LocalPosition();
     node.SetLocalPosition(place - Vec2(0, distance));
     return Animate(node).LocalMove(place, 1);
-}
-
-void PurchaseCompleteDialog::LaunchFireworks()
-{
-    const Sequence show = Timeline().Delayed(0.8);
-    for (int i = 0; i < std::ssize(fireworks); ++i) {
-        const Ref<Firework> firework = fireworks.at(i);
-        TransformUtils::SetPercentXY(firework->GetNode(), 50, -30);
-        firework->ToggleTrail(false);
-        firework->ResetState();
-        const Vec2 target = TransformUtils::PercentToXY(25.0f * static_cast<float>(i + 1), 80);
-        const double launch = i * 0.3;
-        show.At(launch, [firework] { firework->ToggleTrail(true); })
-            .At(launch, Animate(firework).Move(target, 0.5))
-            .At(launch + 0.5, [firework] {
-                firework->ToggleTrail(false);
-                firework->blowPS->Play();
-                AudioManager::Instance->Play(FxType::GAME_FIREWORK);
-            });
-    }
 }

@@ -4,7 +4,7 @@
 
 #include <array>
 
-class Firework;
+class FireworkDisplay;
 
 /// The thank-you after a purchase.
 class PurchaseCompleteDialog : public ShopDialog {
@@ -19,11 +19,10 @@ private:
     void InAnimationEnded() override;
     /// Brings a node up to its place from that far below.
     Tween Raise(Node& node, float distance);
-    void LaunchFireworks();
 
     Ref<Image> icon;
     Ref<Text> itemTitle;
     Ref<Node> staticTitle;
     Ref<Node> thanksForPlaying;
-    std::array<Ref<Firework>, 3> fireworks;
+    Ref<FireworkDisplay> fireworks;
 };

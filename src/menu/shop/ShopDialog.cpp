@@ -1,8 +1,8 @@
 #include "menu/shop/ShopDialog.h"
 
-#include "core/assets/Curves.h"
 #include "core/dialogs/DialogManager.h"
 #include "core/motion/Decorations.h"
+#include "core/motion/Motions.h"
 #include "level/dialogs/LevelFailedDialog.h"
 #include "level/dialogs/OutOfMovesDialog.h"
 #include "menu/shop/MoreLivesDialog.h"
@@ -31,12 +31,5 @@ void ShopDialog::OnHide()
 
 void ShopDialog::Unveil(Node& goods)
 {
-    const Animator animator = Animate(goods);
-    animator.Scale(1.0f, 1).Eased(GlobalAssets::dialogWrappersScaleEase).OnComplete([&goods] {
-        goods.Add<FloatingWarpAnimation>();
-    });
-    const Sequence rocking = Timeline().Eased(Ease::OutSine);
-    for (const float degrees : {-5.0f, 5.0f, -5.0f, 0.0f}) {
-        rocking.Then(animator.Rotate(degrees, 0.2));
-    }
+    Motions::JellyIn(*this, goods).OnComplete([&goods] { goods.Add<FloatingWarpAnimation>(); });
 }

@@ -98,7 +98,7 @@ ui::Element ShopEntry_Pack::Layout()
     const PackLook& look = PACK_LOOKS[static_cast<int>(itemType)];
     const ui::Element prizes = ui::Stack({
         kit::Rays(400, look.tone),
-        ui::Picture(GlobalAssets::GetShopPrizesIcon(itemType)).Width(305 * look.pictureScale).At(0, 8),
+        ui::Picture(GlobalAssets::GetShopPrizesIcon(itemType)).Width(280 * look.pictureScale).At(0, 8),
         kit::Particles(ParticlePresets::Sparkles(280)),
     });
     const ui::Element title = ui::Label(ShopManager::GetTitle(itemType), kit::Outlined(72, look.tone));

@@ -34,7 +34,7 @@ Tween MorvexAccordionElement::Hide()
 
 void MorvexAccordionElement::Build()
 {
-    const ui::Element title = kit::Heading(question, 39).Wrap().Align(ui::Anchor::Left).Fill();
+    const ui::Element title = kit::Heading(question, 36).Wrap().Align(ui::Anchor::Left).Fill();
     const ui::Element pointer = kit::Icon("icons/arrow_left", 52).Tint(kit::ShadesOf(Tone::Orange).body);
     ui::Mount(GetNode(), ui::Row({title, pointer.Rotate(FOLDED_ANGLE).Bind(arrow)})
                              .FillWidth()

@@ -141,6 +141,7 @@ const GalleryPages PAGES{
     {"NoMoreLevelsDialog", Settled<NoMoreLevelsDialog>()},
     {"SyncDialog", Settled<SyncDialog>()},
     {"MorvexSocialDialog-faq", Support("Question")},
+    {"MorvexSocialDialog-loading", Settled<MorvexSocialDialog>()},
     {"MorvexSocialDialog-about", Support("About")},
     {"MorvexSocialDialog-contact", Support("Contact")},
     {"MorvexSocialDialog-sent", SendTicket},
