@@ -2,8 +2,10 @@
 #include "core/audio/AudioLibrary.h"
 #include "core/screen/BackgroundManager.h"
 #include "core/text/Translation.h"
+#include "core/types/LevelTutorialType.h"
 #include "engine/draw/SpriteImage.h"
 #include "online/packets/Countries.h"
+#include "online/packets/Limits.h"
 #include "support/Game.h"
 
 #include <gmock/gmock.h>
@@ -32,7 +34,12 @@ TEST(Assets, EveryEntryResolves)
     ExpectAllResolve<QuestType>(static_cast<int>(QuestType::BLOCKS) + 1, GetQuestIcon);
     ExpectAllResolve<UserPowerType>(USER_POWER_TYPE_COUNT, GetUserPowerSprite);
     ExpectAllResolve<ShopItemType>(SHOP_ITEM_TYPE_COUNT, GetShopPrizesIcon);
+    ExpectAllResolve<BlockColor>(BLOCK_COLOR_COUNT, GetEggRackSpriteByColor);
+    ExpectAllResolve<RewardType>(REWARD_TYPE_COUNT, GetRewardIcon);
     ExpectAllResolve<int>(static_cast<int>(Backend::TEAM_BADGES.size()), GetTeamIcon);
+    for (const Backend::Country& country : Backend::AVAILABLE_COUNTRIES) {
+        EXPECT_EQ(LoadCountryFlag(country.name).Name(), country.FlagSprite()) << country.name;
+    }
     for (const char* name :
          {UI_HEART_NORMAL, UI_COINS, UI_LEVEL_CHEST, UI_STAR_CHEST, UI_ROCKET, UI_BARREL, UI_STORM}) {
         EXPECT_TRUE(Sprite::Exists(name)) << name;
@@ -40,6 +47,10 @@ TEST(Assets, EveryEntryResolves)
     for (int level = 1; level <= 601; level += BackgroundManager::LEVELS_PER_CHAPTER) {
         const std::string name = "backgrounds/" + BackgroundManager::GetBackgroundNameByLevel(level);
         EXPECT_TRUE(Sprite::Exists(name) && Sprite::Exists(name + "_blurred")) << name;
+    }
+    for (int level = 1; level <= Backend::Limits::LAST_LEVEL; ++level) {
+        const std::string tutorial = NameOf(static_cast<LevelTutorialType>(level));
+        EXPECT_TRUE(tutorial.empty() || Sprite::Exists("tutorials/" + tutorial)) << tutorial;
     }
     AudioLibrary library;
     ExpectAllResolve<FxType>(FX_TYPE_COUNT + 1,

@@ -1,6 +1,8 @@
 #include "engine/Stage.h"
 #include "engine/draw/Image.h"
 #include "engine/text/Text.h"
+#include "platform/FatalError.h"
+#include "platform/headless/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -155,6 +157,25 @@ TEST(Sprites, AnUnknownNameIsReportedAndDrawsNothing)
     AddMarked(*stage.canvas, 1, {}, "icons/no_such_thing");
     EXPECT_THAT(MarksDrawn(stage), ElementsAre());
     EXPECT_THAT(stage.errors, ElementsAre(HasSubstr("icons/no_such_thing")));
+}
+
+TEST(Sprites, AMissingPageOrDamagedManifestIsFatalBeforeAnythingIsDrawn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"pages": ["gone.png"], "sprites": {}})", "gone.png is missing"},
+        {R"({"pages": [)", "sprites.json is damaged"},
+    };
+    for (const auto& [manifest, complaint] : cases) {
+        const platform::TemporaryFolder folder;
+        const std::filesystem::path& path = folder.Path();
+        auto files = std::make_unique<platform::Files>(platform::Folders{path, path, path, path});
+        files->Write(path / "sprites.json", manifest);
+        Stage stage;
+        platform::Current().files.swap(files);
+        EXPECT_THAT([] { Sprite::Exists("icons/coin"); },
+                    testing::ThrowsMessage<platform::FatalError>(HasSubstr(complaint)));
+        platform::Current().files.swap(files);
+    }
 }
 
 TEST(Sprites, EachRunLoadsItsOwnTexturesAndLeavesNoneBehind)

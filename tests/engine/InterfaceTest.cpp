@@ -127,6 +127,12 @@ TEST_F(Interface, ScrollingCancelsTheClickCoastsAndSpringsBack)
     EXPECT_LT(view.Offset(), 0);
     scene.Advance(2);
     EXPECT_EQ(view.Offset(), 0);
+
+    scene.Press({});
+    scene.Wheel({}, -10);
+    scene.Advance(1);
+    scene.Release();
+    EXPECT_THAT(scene.log, IsEmpty()) << "the wheel has taken the pressed control away";
 }
 
 TEST_F(Interface, AListKeepsOnlyItsVisibleRowsAndTakesItemsWhileHidden)
@@ -139,6 +145,8 @@ TEST_F(Interface, AListKeepsOnlyItsVisibleRowsAndTakesItemsWhileHidden)
     scene.Wheel({}, -5);
     scene.Advance(1);
     EXPECT_FALSE(scene.IsShown("Row9"));
+    scene.Drag(World(0, -400), World(0, 400));
+    EXPECT_TRUE(scene.IsShown("Row24"));
     list->ScrollToEnd();
     ExpectBox("Row499", {0, -440}, {800, 120});
     EXPECT_LE(list->rowsBuilt, 12);

@@ -1,5 +1,6 @@
 #include "engine/EmptyScene.h"
 #include "engine/input/EventTrigger.h"
+#include "platform/FatalError.h"
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,20 @@ TEST(Lifetime, ExceptionsAreReportedAndTheFrameGoesOn)
     scene.Advance(1);
     EXPECT_THAT(scene.log, ElementsAre("next step"));
     EXPECT_THAT(scene.TakeErrors(), ElementsAre("broken", "broken"));
+}
+
+TEST(Lifetime, AFatalErrorEndsTheRunEvenWhenAHookMeetsItAgain)
+{
+    class NeedsAFile : public Component {
+        void OnCreated() override { throw platform::FatalError("again"); }
+    };
+    EmptyScene scene;
+    Scenes::Register("Broken", [](Node& root) {
+        root.Add<NeedsAFile>();
+        throw platform::FatalError("first");
+    });
+    Scenes::Load("Broken");
+    EXPECT_THAT([&] { scene.Step(); }, testing::ThrowsMessage<platform::FatalError>(testing::StrEq("first")));
 }
 
 TEST(Events, TolerateChangesAndRaisesFromTheirOwnHandlers)

@@ -82,6 +82,19 @@ TEST_F(Tweens, ATimelineMayBeCompletedKilledOrRestartedFromItsOwnCallback)
     }
 }
 
+TEST_F(Tweens, MayBeCompletedFromTheirOwnUpdate)
+{
+    const Tween tween = actor.Animate().MoveX(4, 1).OnComplete(scene.Note("end"));
+    tween.OnUpdate([&] {
+        if (node.Position().x > 2) {
+            tween.Complete(true);
+        }
+    });
+    scene.Advance(0.5);
+    EXPECT_EQ(node.Position().x, 4);
+    EXPECT_THAT(scene.log, ElementsAre("end"));
+}
+
 TEST_F(Tweens, TimelinesCanBeWarpedSpedUpAndReplayed)
 {
     const Sequence timeline = actor.Timeline().At(0.75, scene.Note("mark")).At(0, actor.Animate().MoveX(4, 1));

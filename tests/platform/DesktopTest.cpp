@@ -109,6 +109,7 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "none", 1);
+        signal(SIGHUP, SIG_DFL); // The tests themselves may run under nohup.
         host = std::make_unique<DesktopHost>(LaunchOptions{.size = {200, 400}, .home = home.Path()});
         host->window->PollEvents();
     }
@@ -150,8 +151,10 @@ TEST_F(DesktopWindow, PausesWhileMinimisedAndCanStillQuit)
     EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_MINIMIZED)}), only(EventType::Pause));
     EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_RESTORED)}), only(EventType::Resume));
     EXPECT_THAT(Deliver({Change(SDL_WINDOWEVENT_MINIMIZED)}), only(EventType::Pause));
-    raise(SIGTERM);
-    EXPECT_THAT(Deliver({}), only(EventType::Quit));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        raise(signal);
+        EXPECT_THAT(Deliver({}), only(EventType::Quit));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Node.h"
+#include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,10 @@ public:
         const auto [entry, isNew] = clips.try_emplace(sound.Data());
         if (isNew) {
             entry->second = Device().LoadClip(sound.Data()->file);
+            if (entry->second == platform::ClipId::None) {
+                platform::LogWarning("The sound {} is missing. Build or install the game again.",
+                                     sound.Data()->file.string());
+            }
         }
         return entry->second;
     }

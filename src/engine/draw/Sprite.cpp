@@ -32,6 +32,13 @@ public:
         } catch (const std::logic_error&) {
             ThrowDamagedAsset(files, MANIFEST);
         }
+        // Pages load when they are first drawn, and the middle of a level is too late to find one gone.
+        for (const auto& file : pageFiles) {
+            if (!files.Exists(file)) {
+                throw platform::FatalError(
+                    fmt::format("The game's file {} is missing: build or install the game again.", file.string()));
+            }
+        }
     }
 
     struct Entry {

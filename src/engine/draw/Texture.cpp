@@ -20,7 +20,9 @@ bool Texture::Load(platform::Renderer& renderer)
         size = renderer.TextureSize(id);
         image = {};
         if (id == platform::TextureId::None) {
-            Errors::Report("Cannot load the picture " + (file.empty() ? "made at run time" : file.string()));
+            Errors::Report(file.empty()
+                               ? "Cannot load a picture made at run time"
+                               : "Cannot load the picture " + file.string() + ". Build or install the game again.");
         }
     }
     return size.width > 0 && size.height > 0;

@@ -41,6 +41,7 @@ void PointerRouter::Update()
         Release(point);
     }
     if (auto* handler = Input::Wheel() != 0 ? HandlerFor<DragHandler>(CatcherAt(point)) : nullptr) {
+        cancelled = true;
         handler->OnWheel(Input::Wheel());
     }
 }

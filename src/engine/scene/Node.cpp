@@ -11,7 +11,14 @@ CreationBatch::CreationBatch()
 
 CreationBatch::~CreationBatch() noexcept(false)
 {
-    World::Get().CloseBatch();
+    try {
+        World::Get().CloseBatch();
+    } catch (...) {
+        // A missing file may fail a hook just as it failed the build, and a second exception would abort.
+        if (std::uncaught_exceptions() == 0) {
+            throw;
+        }
+    }
 }
 
 Node::~Node()

@@ -125,8 +125,13 @@ void TweenState::Seek(double time, bool withCallbacks)
     } else if (!PlayTimeline(loop, timeInLoop, withCallbacks)) {
         return;
     }
-    if (withCallbacks) {
-        Call(onUpdate);
+    if (withCallbacks && onUpdate) {
+        // Put aside meanwhile, or a callback that completes its own tween would be called again without end.
+        Action update = std::exchange(onUpdate, nullptr);
+        Errors::Guard(update);
+        if (!onUpdate) {
+            onUpdate = std::move(update);
+        }
     }
     if (atEnd && !finished && interruptions == interruptionsBefore) {
         Finish(withCallbacks);

@@ -223,7 +223,7 @@ LevelData LoadLevelData(int levelNumber)
     const platform::Files& files = *platform::Current().files;
     const auto document = files.Read(files.AssetPath(fmt::format("Levels/{}.json", levelNumber)));
     if (!document) {
-        throw LevelImportError(levelNumber, "Its file cannot be read");
+        throw LevelImportError(levelNumber, "Its file cannot be read. Build or install the game again.");
     }
     return ParseLevelData(*document, levelNumber);
 }

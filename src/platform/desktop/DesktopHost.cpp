@@ -33,6 +33,14 @@ void QuietenAlsa()
     }
 }
 
+/// Closing the terminal that started the game then quits it properly, with a save, unless it runs under nohup.
+void QuitOnHangUp()
+{
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) {
+        std::signal(SIGHUP, SIG_IGN);
+    }
+}
+
 std::unique_ptr<AudioDevice> OpenAudio()
 {
     QuietenAlsa();
@@ -50,6 +58,7 @@ DesktopHost::DesktopHost(LaunchOptions launchOptions) : Host(std::move(launchOpt
 {
     // A connection that the server drops must fail its request, not end the game.
     std::signal(SIGPIPE, SIG_IGN);
+    QuitOnHangUp();
 
     device = std::make_unique<DesktopDevice>(CommonFacts(), settings.backend.url);
     http = MakeHttpClient(settings.backend.caFile);
