@@ -48,6 +48,16 @@ void TakeSnapshot(Game& game)
     game.Advance(0.5);
 }
 
+void LeaveTheMenuOnASnapshot(Game& game)
+{
+    game.DraftLevel({"bbg", "grr", "yy#"});
+    // The scene is gone at the start of the frame after the claim has been sent.
+    Backend::API::OnServerSnapshot.Subscribe(
+        Engine::Lifetime(), [](const ServerSnapshot&) { ApplicationManager::Instance->LoadGameScene(); });
+    TakeSnapshot(game);
+    EXPECT_TRUE(ApplicationManager::IsGameScene());
+}
+
 /// Ends the round, lets the game claim its reward, and kills the game before that has been shown.
 void ClaimAndCrash(Game& game, TestServer& server, Competition competition)
 {
@@ -92,10 +102,10 @@ TEST(Competitions, StarClashRunsFromRankingToOneReward)
     game.DismissDialogs();
 
     game.Tap("StarClash");
-    game.UntilShown("StarWarsDialog/Nickname");
+    game.UntilShown("StarWarsDialog/Name");
     EXPECT_EQ(TextsOf(game, "StarWarsDialog/Prize"), (Texts{"1000", "500"}));
-    EXPECT_EQ(TextsOf(game, "StarWarsDialog/Nickname").front(), "Rival");
-    EXPECT_EQ(game.Text("StarWarsDialog/Position"), "2");
+    EXPECT_EQ(TextsOf(game, "StarWarsDialog/Name").front(), "Rival");
+    EXPECT_EQ(game.Text("StarWarsDialog/OwnPlace"), "2");
     EXPECT_EQ(game.Text("StarClash/Position"), "2");
 
     const int coins = PlayerData::Instance->GetCoins();
@@ -157,9 +167,9 @@ TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)
     game.WinLevelAndLeave();
     game.DismissDialogs();
     game.Tap("LevelChest");
-    game.UntilShown("HeavenTrialDialog/Nickname");
+    game.UntilShown("HeavenTrialDialog/Name");
     EXPECT_EQ(TextsOf(game, "HeavenTrialDialog/Score").size(), 2u);
-    EXPECT_EQ(game.Text("HeavenTrialDialog/Position"), "1");
+    EXPECT_EQ(game.Text("HeavenTrialDialog/OwnPlace"), "1");
     game.DismissDialogs();
 
     const int coins = PlayerData::Instance->GetCoins();
@@ -180,13 +190,23 @@ TEST(Competitions, AClaimIsKeptWhenTheMenuHasBeenLeftMeanwhile)
     OnlineGame game{server, Player(22)};
     OwnAccount(server).Win(22, 3);
     server.FinishRound(Competition::StarClash);
-    game.DraftLevel({"bbg", "grr", "yy#"});
-    // The scene is gone at the start of the frame after the claim has been sent.
-    Backend::API::OnServerSnapshot.Subscribe(
-        Engine::Lifetime(), [](const ServerSnapshot&) { ApplicationManager::Instance->LoadGameScene(); });
-    TakeSnapshot(game);
-    EXPECT_TRUE(ApplicationManager::IsGameScene());
+    LeaveTheMenuOnASnapshot(game);
     EXPECT_TRUE(PlayerData::Instance->IsServerRewardStored());
+}
+
+TEST(Competitions, GivenLivesAreKeptWhenTheMenuHasBeenLeftMeanwhile)
+{
+    TestServer server;
+    OnlineGame game{server, Player(22)};
+    TestPlayer own = OwnAccount(server);
+    TestPlayer mate{server, 22};
+    mate.JoinTeam(own.CreateTeam());
+    ASSERT_TRUE(own.Get(Backend::ServerInfo::API_TEAM_REQUEST_HELP).Succeeded());
+    ASSERT_TRUE(mate.Post(Backend::ServerInfo::API_TEAM_SEND_HELP, {.userID = own.userId}).Succeeded());
+    LeaveTheMenuOnASnapshot(game);
+    game.KillAndRestart();
+    game.UntilMenu();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
 }
 
 TEST(Competitions, AnErrorSnapshotEndsNoTrial)
@@ -233,11 +253,11 @@ TEST(Competitions, ARankingThatArrivesWhileQueuedShowsEachPlaceWithItsPrize)
     Backend::API::OnStarClashGroupUsersReceived.Raise(group);
     game.Tap("OK");
     game.UntilDialog<StarWarsDialog>();
-    EXPECT_FALSE(game.IsShown("StarWarsDialog/Position"));
+    EXPECT_FALSE(game.IsShown("StarWarsDialog/OwnPlace"));
 
     auto& list = *game.Find("StarWarsDialog").GetInChildren<ScrollView>();
     list.SetOffset(list.MaxOffset());
-    EXPECT_EQ(TextsOf(game, "PositionNumber").back(), "30");
+    EXPECT_EQ(TextsOf(game, "StarWarsDialog/Position").back(), "30");
     EXPECT_EQ(TextsOf(game, "StarWarsDialog/Prize"), Texts{});
     list.SetOffset(0);
     Texts prizes = TextsOf(game, "StarWarsDialog/Prize");

@@ -70,7 +70,8 @@ void Hammer(Game& game, std::string_view path)
 {
     game.Until([&] { return game.CanTap(path); });
     const Vec2 place = game.Find(path).Position();
-    for (int tap = 0; tap < 3; ++tap) {
+    // A reply can close the dialog between two taps, and the next would press whatever lies under it.
+    for (int tap = 0; tap < 3 && game.Dialog(); ++tap) {
         game.TapAt(place);
     }
 }

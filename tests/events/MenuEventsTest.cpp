@@ -1,3 +1,4 @@
+#include "board/GameBoard.h"
 #include "core/app/ApplicationManager.h"
 #include "events/EventsSupport.h"
 #include "events/MenuEventManager.h"
@@ -13,6 +14,7 @@
 #include "level/dialogs/LevelPrepareDialog.h"
 #include "menu/MenuManager.h"
 #include "menu/bars/MenuLevelButton.h"
+#include "menu/shop/ShopExtraOfferDialog.h"
 #include "online/ads/AdManager.h"
 #include "player/PlayerData.h"
 #include "support/Online.h"
@@ -104,6 +106,23 @@ TEST(LevelRush, RisesWithAWinAndIsLostWithALife)
     EXPECT_EQ(PlayerData::Instance->GetLevelRushState(), 0);
 }
 
+TEST(LevelRush, StartsALevelWithARocketAndABarrelForEachStage)
+{
+    for (const int stage : {0, 2}) {
+        Game game{Save().AtLevel(31).WithTutorialsSeen().With(LEVEL_RUSH_STATE, stage)};
+        StartSmallLevel(game);
+        game.Advance(4);
+        std::map<char, int> pieces;
+        for (const std::string& row : DrawBoard(*GameBoard::Instance)) {
+            for (const char piece : row) {
+                ++pieces[piece];
+            }
+        }
+        EXPECT_EQ(pieces['-'] + pieces['|'], stage);
+        EXPECT_EQ(pieces['O'], stage);
+    }
+}
+
 TEST(EventsPanel, LockedEntriesComeLastAndSwallowTaps)
 {
     Game game{Save().AtLevel(15), {.size = {1080, 2340}}};
@@ -123,6 +142,19 @@ TEST(EventsPanel, LockedEntriesComeLastAndSwallowTaps)
     game.Advance(0.5);
     EXPECT_FALSE(MenuEventsPanel::Instance->IsVisible());
     EXPECT_EQ(game.Dialog(), nullptr);
+}
+
+TEST(EventsPanel, OffersTheSpecialOfferUntilItIsBought)
+{
+    Game game{Save().AtLevel(31).With(SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME, false)};
+    OpenPanel(game);
+    game.Tap("EventsPanel/SpecialOffer/Button");
+    game.UntilDialog<ShopExtraOfferDialog>();
+    game.Tap("ShopExtraOfferDialog/Buy");
+    ConfirmPurchase(game);
+    game.DismissDialogs();
+    OpenPanel(game);
+    EXPECT_FALSE(game.IsShown("EventsPanel/SpecialOffer"));
 }
 
 TEST(VideoOffers, TheDailyGiftComesFirstAndTheCoinsOnTheNextVisit)

@@ -2,6 +2,7 @@
 #include "core/assets/GlobalAssets.h"
 #include "menu/settings/MenuSettingsDialog.h"
 #include "online/facebook/FacebookAPI.h"
+#include "social/facebook/LeaderboardsContents_Facebook.h"
 #include "social/profile/ChooseCountryDialog.h"
 #include "social/profile/ChooseNicknameDialog.h"
 
@@ -57,6 +58,14 @@ TEST(Rankings, ListFriendsWithTheirPicturesAfterTheLogin)
     game.DismissDialogs();
     game.Tap("Ada");
     game.UntilShown("PlayerInfoDialog/WorldRank");
+
+    Wire::FacebookCredentialsList friends{.profiles = {{.fbName = "Stranger"}, {.fbName = "Player"}}};
+    friends.profiles.back().backendUser.emplace();
+    friends.statusCode = Backend::StatusCode::SUCCESS;
+    game.Find("RankingsPage").GetInChildren<LeaderboardsContents_Facebook>()->Receiver()(friends);
+    game.Frames(2);
+    EXPECT_TRUE(game.IsShown("RankingsPage/Player"));
+    EXPECT_FALSE(game.IsShown("RankingsPage/Stranger")) << "a friend who does not play is left out";
 }
 
 TEST(Rankings, AreAskedForAtMostOnceAMinuteAndAnEmptyOneStopsTheSpinner)

@@ -66,6 +66,11 @@ void MenuEventButton_MedalQuest::OnFirstFrame()
     EventMotions::Float(*this, *imageWrapper, 10);
 }
 
+void MenuEventButton_WeeklyGift::OnFirstFrame()
+{
+    EventMotions::Wobble(*this, *imageWrapper);
+}
+
 void MenuEventButtonPiggyBank::ToggleJump(bool toggle)
 {
     EventMotions::Land(jumpSequence, *jumpObject);

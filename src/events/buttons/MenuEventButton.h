@@ -54,6 +54,15 @@ private:
     void OnFirstFrame() override;
 };
 
+/// For a side panel with room to spare; the menu lists the gift in the events panel instead.
+class MenuEventButton_WeeklyGift : public MenuEventButton {
+public:
+    MenuEventButton_WeeklyGift() : MenuEventButton("icons/event_weekly_gift", "Gift") {}
+
+private:
+    void OnFirstFrame() override;
+};
+
 class MenuEventButtonPiggyBank : public MenuEventButton {
 public:
     MenuEventButtonPiggyBank() : MenuEventButton("icons/event_piggy_bank", {}) {}

@@ -6,7 +6,7 @@ ui::Element CompetitionDialog::PositionFrame()
 {
     return kit::Icon("icons/rank_1", 170)
         .Add(kit::Label("", 64).Size(96, 70).At(0, 13).Bind(positionText))
-        .Name("Position")
+        .Name("OwnPlace")
         .Pin(ui::Anchor::BottomLeft, {70, 46})
         .Bind(positionFrame);
 }

@@ -8,6 +8,7 @@
 #include "online/packets/CompetitionRules.h"
 #include "player/PlayerData.h"
 #include "player/time/TimeManager.h"
+#include "social/common/SocialParts.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ ui::Element FriendlyFunDialog::Layout()
     const ui::Element balloons = kit::Icon("icons/event_friendly_fun", 190).Pivot({0.5f, 0.15f}).Rotate(10);
     const ui::Element members = ui::Stack({
         ui::Column().Gap(ROW_GAP).Align(ui::Anchor::Top).Fill().Bind(contentTransform),
-        kit::Spinner().Tint(kit::SOFT_BROWN).Bind(loadingGameobject),
+        SocialParts::Waiting().Bind(loadingGameobject),
     });
     return kit::Window("Friendly Fun",
                        {

@@ -1,70 +1,46 @@
 #pragma once
 
 #include "online/backend/Utils.h"
+#include "social/common/RankedRow.h"
 #include "social/leaderboards/LeaderboardsContents.h"
 
 /// A player's line in a competition, with the prize that the place would win.
-class RankingRow : public Component {
+class RankingRow : public RankedRow {
 public:
-    using BackendUser = Backend::DataStructures::BackendUser;
-
-    /// Coins for the first three, a user power down to the tenth, and nothing after that.
-    enum class Kind { GOLD, ICON, NORMAL };
-
-    static constexpr float HEIGHT = 132;
-
-    explicit RankingRow(Kind kind) : kind(kind) {}
-
-    static Kind KindOf(const BackendUser& user);
+    static constexpr float HEIGHT = 136;
 
 protected:
-    /// `identity` holds the `nickname`.
-    void MountRow(const ui::Element& identity, Sprite scoreIcon);
-    void FillRow(const BackendUser& user, int score);
-    ui::Element Nickname();
+    void MountRankingRow(const ui::Element& identity, Sprite scoreIcon);
+    void ShowStanding(const Wire::BackendUser& user, int score);
 
 private:
-    void FillPrize(int position);
-
-    Kind kind;
-    Ref<Node> panel;
-    Ref<Text> nickname;
-    Ref<Text> positionText;
-    Ref<Text> scoreText;
-    Ref<Image> rosette;
     Ref<Image> prizeIcon;
     Ref<Text> prizeText;
+    Ref<Text> scoreText;
 };
 
 class StarClashRow : public RankingRow {
 public:
-    using RankingRow::RankingRow;
-
-    void Fill(const BackendUser& user);
+    void Fill(const Wire::BackendUser& user) { ShowStanding(user, user.starClashStars); }
 
 private:
-    void Build() override;
-
-    Ref<Image> flagImage;
-    Ref<Text> country;
+    void Build() override { MountRankingRow(NameBlockWithFlag(), "icons/star"); }
 };
 
 class HeavenTrialRow : public RankingRow {
 public:
-    using RankingRow::RankingRow;
-
-    void Fill(const BackendUser& user) { FillRow(user, user.heavenTrialStars); }
+    void Fill(const Wire::BackendUser& user) { ShowStanding(user, user.heavenTrialStars); }
 
 private:
-    void Build() override { MountRow(Nickname(), "icons/crown"); }
+    void Build() override { MountRankingRow(NameLine(), "icons/crown"); }
 };
 
-using LeaderboardsContents_StarWars = LeaderboardsContentsOf<RankingRow::BackendUser, StarClashRow>;
-using LeaderboardsContents_HeavenTrial = LeaderboardsContentsOf<RankingRow::BackendUser, HeavenTrialRow>;
+using LeaderboardsContents_StarWars = LeaderboardsContentsOf<Wire::BackendUser, StarClashRow>;
+using LeaderboardsContents_HeavenTrial = LeaderboardsContentsOf<Wire::BackendUser, HeavenTrialRow>;
 
 /// Marks the player's own row. An empty group leaves the spinner on.
 template <class Contents>
-void FillRanking(Contents& contents, std::vector<RankingRow::BackendUser> users)
+void FillRanking(Contents& contents, std::vector<Wire::BackendUser> users)
 {
     if (!users.empty()) {
         Backend::Utils::MarkLocalUser(users);

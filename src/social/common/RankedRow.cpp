@@ -27,17 +27,29 @@ void RankedRow::MountRow(const ui::Elements& parts, Action onTap)
     ui::Mount(GetNode(), row);
 }
 
+ui::Element RankedRow::NameLine()
+{
+    return SocialParts::NameLabel(nameText).Name("Name");
+}
+
 ui::Element RankedRow::NameBlock()
 {
-    return ui::Column({SocialParts::NameLabel(nameText).Name("Name"), SocialParts::Subtitle(smallPrintText)})
-        .FillWidth();
+    return ui::Column({NameLine(), SocialParts::Subtitle(smallPrintText)}).FillWidth();
+}
+
+ui::Element RankedRow::NameBlockWithFlag()
+{
+    const ui::Element origin = ui::Row({SocialParts::Flag(flagImage, 46), SocialParts::Subtitle(smallPrintText)});
+    return ui::Column({NameLine(), origin.Gap(10).FillWidth()}).FillWidth();
 }
 
 void RankedRow::ShowName(const std::string& name, std::string_view smallPrint)
 {
     card->SetName(name);
     nameText->SetText(name);
-    smallPrintText->SetText(smallPrint);
+    if (smallPrintText) {
+        smallPrintText->SetText(smallPrint);
+    }
 }
 
 void RankedRow::ShowPlace(int position, bool honours)
@@ -58,7 +70,9 @@ void RankedRow::ShowPlayer(const Wire::BackendUser& user, const std::string& nam
     ShowName(name, user.country.Str());
     ShowPlace(user.position);
     Highlight(user.IsMine);
-    flagImage->sprite = GlobalAssets::LoadCountryFlag(user.country.Str());
+    if (flagImage) {
+        flagImage->sprite = GlobalAssets::LoadCountryFlag(user.country.Str());
+    }
 }
 
 void PlayerRow::OpenPlayerInfo()

@@ -10,10 +10,15 @@ public:
     static constexpr float HEIGHT = 150;
 
 protected:
-    /// Puts the place before `parts`, which must include `NameBlock` and a flag. Without `onTap` it is no button.
+    /// Puts the place before `parts`, which must include the name in one of its three forms. Without `onTap` it is no
+    /// button.
     void MountRow(const ui::Elements& parts, Action onTap = {});
-    /// The name over a line of small print. It takes the room that the other parts leave.
+    /// The name alone. Like the two below, it takes the room that the other parts leave.
+    ui::Element NameLine();
+    /// The name over a line of small print.
     ui::Element NameBlock();
+    /// The same with a small flag in that line, for a narrow row.
+    ui::Element NameBlockWithFlag();
 
     /// The card takes the name as well, for whoever looks through the scene.
     void ShowName(const std::string& name, std::string_view smallPrint);

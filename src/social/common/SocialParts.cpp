@@ -3,6 +3,7 @@
 #include "core/assets/Curves.h"
 #include "core/effects/ParticlePresets.h"
 #include "engine/scene/Camera.h"
+#include "online/backend/API.h"
 #include "online/packets/Countries.h"
 #include "online/packets/Limits.h"
 #include "player/PlayerData.h"
@@ -12,6 +13,19 @@
 namespace SocialParts {
 
 using namespace ui;
+
+namespace {
+
+/// Fades its node in while the backend is out of reach, to say why a spinner keeps turning.
+class ShownWhileOffline final : public Component {
+    void Update() override
+    {
+        const bool online = Backend::API::HasInternetConnectionAndServerOnline();
+        GetNode().alpha = online ? 0 : Clamp01(GetNode().alpha + Time::Delta());
+    }
+};
+
+} // namespace
 
 Element Page(const Elements& parts)
 {
@@ -54,6 +68,12 @@ Element Locked(Sprite scene, std::string title, std::string promise)
 Element Spinner()
 {
     return kit::Spinner(140).Tint(kit::ShadesOf(Tone::Orange).body);
+}
+
+Element Waiting()
+{
+    const Element reason = Row({kit::Icon("icons/cloud_offline", 96), kit::Label("No connection to the server", 44)});
+    return Column({Spinner(), reason.Gap(16).Alpha(0).With<ShownWhileOffline>()}).Gap(20);
 }
 
 Element BusyCover()

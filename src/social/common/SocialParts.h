@@ -19,6 +19,8 @@ ui::Element Notice(Sprite mascot, std::string text);
 ui::Element Locked(Sprite scene, std::string title, std::string promise);
 /// A spinner that shows on cream as well as on night.
 ui::Element Spinner();
+/// Such a spinner for something that the backend owes, which says so while the backend is out of reach.
+ui::Element Waiting();
 /// Covers its parent with a spinner and stops its taps. It starts switched off.
 ui::Element BusyCover();
 /// The red mark that asks for attention. It starts switched off.

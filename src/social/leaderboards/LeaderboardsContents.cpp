@@ -1,28 +1,6 @@
 #include "social/leaderboards/LeaderboardsContents.h"
 
-#include "online/backend/API.h"
 #include "social/common/SocialParts.h"
-
-namespace {
-
-/// Fades its node in while the backend is out of reach, to say why a spinner keeps turning.
-class ShownWhileOffline final : public Component {
-    void Update() override
-    {
-        const bool online = Backend::API::HasInternetConnectionAndServerOnline();
-        GetNode().alpha = online ? 0 : Clamp01(GetNode().alpha + Time::Delta());
-    }
-};
-
-ui::Element OfflineNote()
-{
-    return ui::Row({kit::Icon("icons/cloud_offline", 96), kit::Label("Waiting for a connection...", 44)})
-        .Gap(16)
-        .Alpha(0)
-        .With<ShownWhileOffline>();
-}
-
-} // namespace
 
 void LeaderboardsContents::SetLoading(bool loading)
 {
@@ -64,10 +42,9 @@ void LeaderboardsContents::HideNoResults()
 
 void LeaderboardsContents::MountList(const ui::Element& list)
 {
-    const ui::Element waiting = ui::Column({SocialParts::Spinner()}).Gap(20).Hidden().Bind(spinner);
+    const ui::Element waiting = SocialParts::Waiting().Hidden().Bind(spinner);
     const ui::Element panel = ui::Stack({list.Bind(contentHolder).Bind(rows), waiting}).Fill();
     if (!noResultsText.empty()) {
-        waiting.Add(OfflineNote());
         const ui::Element notice = SocialParts::Notice("pictures/mascot_thinking", noResultsText);
         panel.Add(ui::Stack({notice}).Name("NoResults").Fill().Hidden().Bind(noResults));
     }
@@ -79,7 +56,5 @@ void LeaderboardsContents::MountList(const ui::Element& list)
 
 void LeaderboardsContents::OnCreated()
 {
-    if (noResults) {
-        SetLoading(true);
-    }
+    SetLoading(true);
 }

@@ -3,8 +3,8 @@
 #include "core/kit/Kit.h"
 #include "core/kit/List.h"
 
-/// A list that comes from the backend: it shows a spinner in place of its rows while it loads, and knows when it
-/// was last asked for.
+/// A list that comes from the backend: it shows a spinner in place of its rows while it loads, as it does at
+/// first, and knows when it was last asked for.
 class LeaderboardsContents : public Component {
 public:
     /// In seconds of running time.
@@ -12,7 +12,7 @@ public:
 
     /// For a dialog.
     LeaderboardsContents() = default;
-    /// For a page of the menu. It starts out loading, and shows `noResultsText` in place of an empty list.
+    /// For a page of the menu. It shows `noResultsText` in place of an empty list.
     explicit LeaderboardsContents(std::string noResultsText) : noResultsText(std::move(noResultsText)) {}
 
     virtual void SetLoading(bool loading);

@@ -97,12 +97,13 @@ ui::Element MenuModule_Leaderboards::Middle()
         ui::Spring(),
         Opening(HIGHSCORES_COUNTRY, Switch("Country")).Bind(countryMiddleButton).Bind(countryLeaderboardsTitle),
     });
+    const ui::Element teamsTitle = kit::Plate({kit::Title("Top Teams").FontSize(52)}).Padding(30, 6);
     const ui::Element wrappers = ui::Stack({
         switches.FillWidth().Bind(middleWrapperPlayers),
-        kit::Plate({kit::Title("Top Teams").FontSize(60)}).Padding(44, 6).Bind(middleWrapperTeams),
+        ui::Row({teamsTitle, ui::Spring()}).FillWidth().Bind(middleWrapperTeams),
         ui::Stack({FBInvitePanel::Element().Bind(invitePanel)}).FillWidth().Bind(middleWrapperFriends),
     });
-    return SocialParts::Banner("pictures/header_rankings")
+    return SocialParts::Banner("pictures/banner_rankings")
         .Add(wrappers.Fill().Padding(24, 20).Align(ui::Anchor::Bottom));
 }
 

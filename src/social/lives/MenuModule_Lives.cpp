@@ -47,7 +47,7 @@ ui::Element MenuModule_Lives::Layout()
     const ui::Element noLives =
         Notice("pictures/mascot_sleeping", "You have no extra lives.\nAsk your team mates for some!");
     const ui::Element unlocked = Page({
-        Banner("pictures/header_lives")
+        Banner("pictures/banner_lives")
             .Margin({0, 0, 0, 60})
             .Add(kit::Ribbon("Free Lives", Tone::Red).Scale(0.75f).Pin(ui::Anchor::Bottom, {0, -10})),
         ui::Stack({ui::Scroll(rows).Bind(scroll), noLives.Name("NoLives").Bind(noLivesWrapper)}).Fill(),

@@ -28,7 +28,7 @@ ui::Element PlayerInfoDialog::Layout()
     });
     return kit::Window("Player",
                        {
-                           ui::Stack({Body().Hidden().Bind(wrapper), Spinner().Bind(loading)}).FillWidth(),
+                           ui::Stack({Body().Hidden().Bind(wrapper), Waiting().Bind(loading)}).FillWidth(),
                            buttons.Gap(20),
                        })
         .Add(CloseButton());

@@ -64,7 +64,7 @@ void CreateTeamScript::Build()
     });
     const ui::Element page = ui::Column({form.FillWidth().Padding({56, 48, 56, 64}).Gap(24)});
     if (Camera::CanvasSize().y >= HEIGHT_FOR_BANNER) {
-        page.Behind(SocialParts::Banner("pictures/header_team"));
+        page.Behind(SocialParts::Banner("pictures/banner_team"));
     }
     ui::Mount(GetNode(), page.Width(Camera::CANVAS_WIDTH - 2 * SocialParts::PAGE_MARGIN)
                              .Gap(14)

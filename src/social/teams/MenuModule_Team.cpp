@@ -96,7 +96,7 @@ ui::Element MenuModule_Team::NotInTeamFace()
         {
             Body(NOT_IN_TEAM_RANDOM_TEAMS,
                  {
-                     Banner("pictures/header_team"),
+                     Banner("pictures/banner_team"),
                      PagePanel(notInTeamTeamsContents, "No team has room just now.\nWhy not create your own?"),
                  }),
             Body(NOT_IN_TEAM_CREATE_TEAM, {ui::Stack().Fill().Margin({0, 0, 0, PAGE_FOOT}).With<CreateTeamScript>()}),

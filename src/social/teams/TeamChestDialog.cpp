@@ -93,7 +93,6 @@ void TeamChestDialog::OnAwake()
     const PlayerData& player = *PlayerData::Instance;
     descriptionText->SetText(player.IsTeamChestRunning() && !player.IsTeamChestFinished() ? RUNNING_TEXT
                                                                                           : FINISHED_TEXT);
-    leaderboardContents->SetLoading(true);
     EventParts::FollowCountdown(*timeText, TimeManager::NextTeamChestString, TimeManager::OnTeamChestTimeTextChanged);
 }
 

@@ -1,9 +1,11 @@
 #include "dev/gallery/Gallery.h"
 #include "engine/ui/ScrollView.h"
+#include "events/buttons/MenuEventButton.h"
 #include "events/competitions/FriendlyFunDialog.h"
 #include "events/competitions/HeavenTrialDialog.h"
 #include "events/competitions/JoinHeavenTrialDialog.h"
 #include "events/competitions/StarWarsDialog.h"
+#include "events/daily/DailyBonusButton.h"
 #include "events/daily/DailyBonusDialog.h"
 #include "events/medals/MedalQuestDialog.h"
 #include "events/offers/LimitedOfferDialog.h"
@@ -96,6 +98,13 @@ void ShowEndOfPanel(Game& game)
     list.SetOffset(list.MaxOffset());
 }
 
+void ShowSpareButtons(Game& game)
+{
+    ShowSheet(ui::Row(
+        {ui::Stack().Size(300).With<MenuEventButton_WeeklyGift>(), ui::Stack().Size(300).With<DailyBonusButton>()}));
+    game.Advance(1.5);
+}
+
 void ShowMedalQuest(Game& game)
 {
     RewardManager::GenerateMedalQuestRewards();
@@ -171,7 +180,9 @@ Step Box()
 const GalleryPages PAGES{
     {"MenuEventButton", Idle, InEveryEvent()},
     {"MenuEventButton-ready", Idle, WithAllReady()},
+    {"MenuEventButton-spare", ShowSpareButtons},
     {"MenuEventsPanel", Tapped(Idle, "OpenEvents", 1.3), InEveryEvent()},
+    {"MenuEventsPanel-offer", Tapped(Idle, "OpenEvents", 1.3), WithAllReady()},
     {"MenuEventsPanel-end", ShowEndOfPanel, InEveryEvent()},
     {"MenuEventsPanel-locked", Tapped(Idle, "OpenEvents", 1.3), Player(15)},
     {"MenuEventsPanel-ready", ShowEndOfPanel, WithAllReady()},
