@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <regex>
+
 namespace {
 
 /// After this long without a free screen, nothing may happen that would rescue the player, such as a restart.
@@ -179,7 +181,10 @@ bool Monkey::IsLookingForAWayOut() const
 void Monkey::Note(std::string_view what)
 {
     const std::string& line = lastActs.emplace_back(fmt::format("{:8.2f} {}", Now(), what));
-    report.fingerprint = report.fingerprint * 31 + std::hash<std::string>()(line);
+    // The server names new players after their random ids, which a replay cannot repeat.
+    static const std::regex DEFAULT_NICKNAME("Player [0-9]{5}");
+    const std::string replayable = std::regex_replace(line, DEFAULT_NICKNAME, "Player #");
+    report.fingerprint = report.fingerprint * 31 + std::hash<std::string>()(replayable);
     if (options.traces) {
         fmt::print(stderr, "{}\n", line);
     }
