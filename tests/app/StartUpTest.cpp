@@ -23,6 +23,9 @@ TEST(StartUp, TheTermsWaitAndThenLeadToTheFirstLevel)
     game.Tap("PrivacyPolicy");
     game.Advance(10);
     EXPECT_THAT(game.Host().TestDevice().openedUrls, ElementsAre(game.Host().settings.links.privacyPolicy));
+    EXPECT_TRUE(ApplicationManager::IsInitialScene());
+    EXPECT_FALSE(Loading::Instance->IsShown());
+    EXPECT_TRUE(game.CanTap("IAgree"));
 
     game.KillAndRestart();
     game.Tap("IAgree");

@@ -95,7 +95,9 @@ TEST(Translation, AMissingTextIsReportedAndGivesNothing)
 {
     Game game;
     EXPECT_EQ(Translation::Get(TranslationId::BLANK), "");
-    EXPECT_THAT(Translation::Get(TranslationId::TUT_ICE_BOX), testing::HasSubstr("rockets, barrels"));
+    for (const TranslationId tutorial : {TranslationId::TUT_ICE_BOX, TranslationId::TUT_PIGGY_BANK}) {
+        EXPECT_THAT(Translation::Get(tutorial), testing::HasSubstr("using rockets, barrels and stars!"));
+    }
     EXPECT_TRUE(game.TakeErrors().empty());
     EXPECT_EQ(Translation::Get(TranslationId::LEVEL_1_TUTORIAL_STEP_1), "");
     EXPECT_EQ(game.TakeErrors().size(), 1u);

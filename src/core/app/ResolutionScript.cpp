@@ -67,6 +67,10 @@ Routine ResolutionScript::Boot()
     co_await Wait::EndOfFrame();
     co_await SetResolution();
     Logs::Debug("Resolution change ended. Loading InitialScene");
+    // The splash and the loading label are already up, and stay on screen until the next scene draws.
+    Logs::Debug("LoadInitialScene - wlaczam panele");
+    co_await Wait::EndOfFrame();
+    Logs::Debug("LoadInitialScene - loadScene");
     Scenes::Load(ApplicationManager::INITIAL_SCENE_NAME);
 }
 
