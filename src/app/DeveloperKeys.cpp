@@ -72,6 +72,8 @@ struct Shortcut {
     Key key;
     bool (*applies)();
     void (*act)();
+    /// The rest act on every platform, although only the development platform delivers such keys.
+    bool windowsOnly = true;
 };
 
 constexpr auto IN_MENU = ApplicationManager::IsMenuScene;
@@ -87,22 +89,23 @@ constexpr Shortcut SHORTCUTS[] = {
     {Key::Y, WithDialogs, [] { DialogManager::Show<LimitedOfferDialog>(); }},
     {Key::E, IN_MENU, AwardMedal},
     {Key::H, Anywhere, DrawDailyChallenge},
-    {Key::V, IN_MENU, [] { DialogManager::Show<OpenChestDialog>(ChestType::LEVEL_CHEST); }},
-    {Key::Z, IN_MENU, [] { ChestManager::Instance->AddStars(3); }},
-    {Key::F3, IN_MENU, ReplayLevelWon},
+    {Key::V, IN_MENU, [] { DialogManager::Show<OpenChestDialog>(ChestType::LEVEL_CHEST); }, false},
+    {Key::Z, IN_MENU, [] { ChestManager::Instance->AddStars(3); }, false},
+    {Key::F3, IN_MENU, ReplayLevelWon, false},
 };
 
 } // namespace
 
 void DeveloperKeys::Update()
 {
-    if (!PlatformUtils::isWindows()) {
-        return;
-    }
+    const bool onWindows = PlatformUtils::isWindows();
     for (const Shortcut& shortcut : SHORTCUTS) {
-        if (Input::KeyWentDown(shortcut.key) && shortcut.applies()) {
+        if ((onWindows || !shortcut.windowsOnly) && Input::KeyWentDown(shortcut.key) && shortcut.applies()) {
             shortcut.act();
         }
+    }
+    if (!onWindows) {
+        return;
     }
     if (Input::KeyWentDown(Key::O)) {
         StartRoutine(TakeScreenshot());

@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "player/PlayerData.h"
 
+#include <algorithm>
+
 namespace FileUtils {
 namespace {
 
@@ -126,10 +128,12 @@ void SaveMyProfilePicture(std::string_view imageBytes)
 
 void saveImage(const std::filesystem::path& path, std::string_view imageBytes)
 {
+    std::string shown = path.string();
+    std::ranges::replace(shown, '/', '\\');
     if (Files().Write(path, imageBytes)) {
-        Logs::Debug("Saved Data to: {}", path.string());
+        Logs::Debug("Saved Data to: {}", shown);
     } else {
-        platform::LogWarning("Failed To Save Data to: {}", path.string());
+        platform::LogWarning("Failed To Save Data to: {}", shown);
     }
 }
 
