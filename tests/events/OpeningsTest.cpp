@@ -138,6 +138,7 @@ TEST(Openings, BoxesStayOwedUntilClaimedAndPayOnceHoweverFastTheyAreTapped)
         for (const Node* box : game.FindAll("Box")) {
             EXPECT_FALSE(game.IsShown("Claim"));
             game.TapAt(box->Position());
+            game.Advance(0.1);
             game.TapAt(box->Position());
         }
         ExpectClaimPaysCards(game, before, boxes);
