@@ -151,7 +151,7 @@ void CheckRateUsDialog()
 void CheckLevelRushDialog()
 {
     if (PlayerData::MeetsLevelRushLevelRequirements() && Player().IsLevelRushActive() &&
-        Take(Player().isLevelRushJustActivated)) {
+        Take(Player().IsLevelRushJustActivated)) {
         DialogManager::Show<LevelRushDialog>();
     }
 }
@@ -159,7 +159,7 @@ void CheckLevelRushDialog()
 void CheckStarClashDialog()
 {
     if (PlayerData::MeetsStarClashLevelRequirements() &&
-        Take(Player().isStarClashJustFinished, Player().isStarClashJustStarted)) {
+        Take(Player().IsStarClashJustFinished, Player().IsStarClashJustStarted)) {
         DialogManager::Show<StarWarsDialog>();
     }
 }
@@ -167,21 +167,21 @@ void CheckStarClashDialog()
 void CheckFriendlyFunDialog()
 {
     if (PlayerData::MeetsFriendlyFunLevelRequirements() &&
-        Take(Player().isFriendlyFunJustFinished, Player().isFriendlyFunJustStarted)) {
+        Take(Player().IsFriendlyFunJustFinished, Player().IsFriendlyFunJustStarted)) {
         DialogManager::Show<FriendlyFunDialog>();
     }
 }
 
 void CheckTeamChestDialog()
 {
-    if (Player().IsInTeam() && Take(Player().isTeamChestJustFinished, Player().isTeamChestJustStarted)) {
+    if (Player().IsInTeam() && Take(Player().IsTeamChestJustFinished, Player().IsTeamChestJustStarted)) {
         DialogManager::Show<TeamChestDialog>();
     }
 }
 
 void CheckMedalQuestDialog()
 {
-    if (PlayerData::MeetsMedalQuestLevelRequirements() && Take(Player().isMedalQuestJustActivated)) {
+    if (PlayerData::MeetsMedalQuestLevelRequirements() && Take(Player().IsMedalQuestJustActivated)) {
         DialogManager::Show<MedalQuestDialog>();
     }
 }

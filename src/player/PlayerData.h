@@ -28,6 +28,10 @@ public:
     static constexpr int TOTAL_MAX_HEALTH = 99;
     static constexpr int HEALTH_RENEWAL_SECONDS = 1800;
     static constexpr int DEFAULT_ADS_REFILL = 5;
+    /// How long the server's events are taken to run on, until the server has said. The team chest goes with the star
+    /// clash.
+    static constexpr platform::TimeSpan DEFAULT_STAR_CLASH_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
+    static constexpr platform::TimeSpan DEFAULT_FRIENDLY_FUN_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
     static constexpr int MAX_LEVEL_RUSH_STATE = 3;
     static constexpr int MEDAL_QUEST_GOAL = 20;
     static constexpr int FREE_TIMED_BOOSTERS_REQUIRED_LEVEL = 15;
@@ -72,14 +76,14 @@ public:
     static inline PerRun<bool> DEV_LEVEL_RUSH_DISABLED;
 
     /// Set when an event changes phase, and cleared by the menu once it has announced that.
-    bool isFriendlyFunJustStarted = false;
-    bool isFriendlyFunJustFinished = false;
-    bool isStarClashJustStarted = false;
-    bool isStarClashJustFinished = false;
-    bool isTeamChestJustStarted = false;
-    bool isTeamChestJustFinished = false;
-    bool isMedalQuestJustActivated = false;
-    bool isLevelRushJustActivated = false;
+    bool IsFriendlyFunJustStarted = false;
+    bool IsFriendlyFunJustFinished = false;
+    bool IsStarClashJustStarted = false;
+    bool IsStarClashJustFinished = false;
+    bool IsTeamChestJustStarted = false;
+    bool IsTeamChestJustFinished = false;
+    bool IsMedalQuestJustActivated = false;
+    bool IsLevelRushJustActivated = false;
 
     void SetInitialPlayerValues();
     /// Catches up with the time that has passed while the game was closed or paused.
@@ -269,7 +273,7 @@ public:
     void ActivateHeavenTrial(const Backend::DataStructures::JoinHeavenTrialResponse& response, int startStage);
     void DeactivateHeavenTrial();
     void PreloadHeavenTrialLevels();
-    const std::vector<int>& HeavenTrialLevels() const { return heavenTrialLevels; }
+    const std::vector<int>& HeavenTrialLevels() const { return HEAVEN_TRIAL_LEVELS; }
     /// Always a level that can be played.
     int GetHeavenTrialLevelNumber() const;
     bool AreThereMoreHeavenTrialLevels() const;
@@ -286,6 +290,6 @@ private:
     void CatchUpLives();
     void ChargeAbandonedLevel();
 
-    std::vector<int> heavenTrialLevels;
+    std::vector<int> HEAVEN_TRIAL_LEVELS;
     bool wasAwayForMoreThan30Minutes = false;
 };

@@ -77,7 +77,7 @@ DateTime FinishDateOf(const Deadline& end)
 void PlayerData::SetLevelRushActive(bool active)
 {
     active = active && !DEV_LEVEL_RUSH_DISABLED && MeetsLevelRushLevelRequirements();
-    isLevelRushJustActivated = active && !IsLevelRushActive();
+    IsLevelRushJustActivated = active && !IsLevelRushActive();
     PlayerKeys::IS_LEVEL_RUSH_ACTIVE.Set(active);
     if (active) {
         SetLevelRushFinishDate(TimeManager::TimeNow() + GetLevelRushTime());
@@ -120,7 +120,7 @@ void PlayerData::SetLevelRushFinishDate(DateTime date)
 void PlayerData::SetMedalQuestActive(bool active)
 {
     active = active && MeetsMedalQuestLevelRequirements();
-    isMedalQuestJustActivated = active && !IsMedalQuestActive();
+    IsMedalQuestJustActivated = active && !IsMedalQuestActive();
     PlayerKeys::IS_MEDAL_QUEST_ACTIVE.Set(active);
     if (active) {
         SetMedalQuestFinishDate(TimeManager::TimeNow() + GetMedalQuestTime());

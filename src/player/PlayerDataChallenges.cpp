@@ -102,23 +102,23 @@ void PlayerData::DeactivateHeavenTrial()
 void PlayerData::PreloadHeavenTrialLevels()
 {
     if (const std::string text = HeavenTrialLevelsString(); !text.empty()) {
-        heavenTrialLevels = ParseLevels(text);
+        HEAVEN_TRIAL_LEVELS = ParseLevels(text);
     }
 }
 
 int PlayerData::GetHeavenTrialLevelNumber() const
 {
     const int stage = HeavenTrialStageNumber();
-    const int stages = static_cast<int>(heavenTrialLevels.size());
+    const int stages = static_cast<int>(HEAVEN_TRIAL_LEVELS.size());
     if (stage < 1 || stage > stages) {
         platform::LogWarning("The heaven trial has {} stages, and none numbered {}", stages, stage);
     }
-    return stages == 0 ? Backend::Limits::LAST_LEVEL : heavenTrialLevels[std::clamp(stage, 1, stages) - 1];
+    return stages == 0 ? Backend::Limits::LAST_LEVEL : HEAVEN_TRIAL_LEVELS[std::clamp(stage, 1, stages) - 1];
 }
 
 bool PlayerData::AreThereMoreHeavenTrialLevels() const
 {
-    return HeavenTrialStageNumber() <= std::ssize(heavenTrialLevels);
+    return HeavenTrialStageNumber() <= std::ssize(HEAVEN_TRIAL_LEVELS);
 }
 
 void PlayerData::SetHeavenTrialTimeLeft(std::string_view text)

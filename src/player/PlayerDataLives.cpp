@@ -40,7 +40,9 @@ DateTime PlayerData::GetNextHealthTime()
 void PlayerData::SetNextHealthTime(DateTime time)
 {
     Logs::Debug("Dostalem taki SETNEXTHEALTHTIME: {}", time.ToString());
-    NEXT_HEALTH.Set(time, RENEWAL);
+    if (!NEXT_HEALTH.Set(time, RENEWAL)) {
+        Log::Info(typeid(PlayerData), "Setting default value (now + 30 minutes)");
+    }
     OnNextHealthTimeChanged.Raise();
 }
 

@@ -5,12 +5,11 @@ using platform::TimeSpan;
 
 namespace {
 
-/// Stands in until the server has told how long an event runs.
-constexpr TimeSpan DEFAULT_EVENT_TIME(10 * TimeSpan::TICKS_PER_HOUR);
-
 struct EventEnd {
     Deadline deadline;
     Event<>& onChanged;
+    /// Stands in until the server has told how long the event runs.
+    TimeSpan fallback;
 
     TimeSpan TimeLeft() const
     {
@@ -18,25 +17,28 @@ struct EventEnd {
             return *left;
         }
         // The handlers read the date back, so they are told only of one that is there.
-        if (deadline.key.SetFromNow(DEFAULT_EVENT_TIME)) {
+        if (deadline.key.SetFromNow(fallback)) {
             onChanged.Raise();
         }
-        return DEFAULT_EVENT_TIME;
+        return fallback;
     }
 
     void Set(const PlayerData::TimeData& duration) const
     {
-        deadline.SetFromNow(ToTimeSpan(duration), DEFAULT_EVENT_TIME);
+        deadline.SetFromNow(ToTimeSpan(duration), fallback);
         onChanged.Raise();
     }
 };
 
 constexpr EventEnd STAR_CLASH_END{{PlayerKeys::EVENT_STAR_CLASH_FINISH_TIME, "StarClashTIme", "StarClashTIme"},
-                                  PlayerData::OnStarClashTimeChanged};
+                                  PlayerData::OnStarClashTimeChanged,
+                                  PlayerData::DEFAULT_STAR_CLASH_EVENT_VALUE};
 constexpr EventEnd FRIENDLY_FUN_END{{PlayerKeys::EVENT_FRIENDLY_FUN_FINISH_TIME, "FriendlyFunTime", "FriendlyFunTime"},
-                                    PlayerData::OnFriendlyFunTimeChanged};
+                                    PlayerData::OnFriendlyFunTimeChanged,
+                                    PlayerData::DEFAULT_FRIENDLY_FUN_EVENT_VALUE};
 constexpr EventEnd TEAM_CHEST_END{{PlayerKeys::EVENT_TEAM_CHEST_FINISH_TIME, "TeamChestTime", "TeamChestTime"},
-                                  PlayerData::OnTeamChestTimeChanged};
+                                  PlayerData::OnTeamChestTimeChanged,
+                                  PlayerData::DEFAULT_STAR_CLASH_EVENT_VALUE};
 
 void SetPhase(const BoolKey& phase, bool value, bool& justEntered)
 {
@@ -58,12 +60,12 @@ void PlayerData::SetNextStarClashTime(TimeData duration)
 
 void PlayerData::SetStarClashRunning(bool running)
 {
-    SetPhase(PlayerKeys::EVENT_STAR_CLASH_RUNNING, running, isStarClashJustStarted);
+    SetPhase(PlayerKeys::EVENT_STAR_CLASH_RUNNING, running, IsStarClashJustStarted);
 }
 
 void PlayerData::SetStarClashFinished(bool finished)
 {
-    SetPhase(PlayerKeys::EVENT_STAR_CLASH_FINISHED, finished, isStarClashJustFinished);
+    SetPhase(PlayerKeys::EVENT_STAR_CLASH_FINISHED, finished, IsStarClashJustFinished);
 }
 
 TimeSpan PlayerData::GetFriendlyFunTime()
@@ -78,12 +80,12 @@ void PlayerData::SetNextFriendlyFunTime(TimeData duration)
 
 void PlayerData::SetFriendlyFunRunning(bool running)
 {
-    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_RUNNING, running, isFriendlyFunJustStarted);
+    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_RUNNING, running, IsFriendlyFunJustStarted);
 }
 
 void PlayerData::SetFriendlyFunFinished(bool finished)
 {
-    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_FINISHED, finished, isFriendlyFunJustFinished);
+    SetPhase(PlayerKeys::EVENT_FRIENDLY_FUN_FINISHED, finished, IsFriendlyFunJustFinished);
 }
 
 TimeSpan PlayerData::GetTeamChestTime()
@@ -98,10 +100,10 @@ void PlayerData::SetNextTeamChestTime(TimeData duration)
 
 void PlayerData::SetTeamChestRunning(bool running)
 {
-    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_RUNNING, running, isTeamChestJustStarted);
+    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_RUNNING, running, IsTeamChestJustStarted);
 }
 
 void PlayerData::SetTeamChestFinished(bool finished)
 {
-    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_FINISHED, finished, isTeamChestJustFinished);
+    SetPhase(PlayerKeys::EVENT_TEAM_CHEST_FINISHED, finished, IsTeamChestJustFinished);
 }

@@ -11,6 +11,7 @@
 #include "events/rewards/MultiBoxRewardDialog.h"
 #include "online/backend/API.h"
 #include "player/PlayerData.h"
+#include "support/CannedBackend.h"
 #include "support/Online.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +47,6 @@ void TakeSnapshot(Game& game)
 {
     Backend::API::RequestServerState();
     game.Advance(0.5);
-}
-
-void LeaveTheMenuOnASnapshot(Game& game)
-{
-    game.DraftLevel({"bbg", "grr", "yy#"});
-    // The scene is gone at the start of the frame after the claim has been sent.
-    Backend::API::OnServerSnapshot.Subscribe(
-        Engine::Lifetime(), [](const ServerSnapshot&) { ApplicationManager::Instance->LoadGameScene(); });
-    TakeSnapshot(game);
-    EXPECT_TRUE(ApplicationManager::IsGameScene());
 }
 
 /// Ends the round, lets the game claim its reward, and kills the game before that has been shown.
@@ -184,38 +175,46 @@ TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)
     ExpectNothingMoreToClaim(game);
 }
 
-TEST(Competitions, AClaimIsKeptWhenTheMenuHasBeenLeftMeanwhile)
+/// A snapshot that the menu would act on, but for its status.
+ServerSnapshot WholeSnapshot(StatusCode status = StatusCode::SUCCESS)
 {
-    TestServer server;
-    OnlineGame game{server, Player(22)};
-    OwnAccount(server).Win(22, 3);
-    server.FinishRound(Competition::StarClash);
-    LeaveTheMenuOnASnapshot(game);
-    EXPECT_TRUE(PlayerData::Instance->IsServerRewardStored());
+    auto snapshot = Reply<ServerSnapshot>(status);
+    snapshot.user.emplace();
+    snapshot.starClashStatus = snapshot.friendlyFunStatus = snapshot.teamChestStatus = GameEventStatus{};
+    return snapshot;
 }
 
-TEST(Competitions, GivenLivesAreKeptWhenTheMenuHasBeenLeftMeanwhile)
+TEST(Competitions, AClaimAndGivenLivesAreKeptWhenTheMenuHasBeenLeftMeanwhile)
 {
-    TestServer server;
-    OnlineGame game{server, Player(22)};
-    TestPlayer own = OwnAccount(server);
-    TestPlayer mate{server, 22};
-    mate.JoinTeam(own.CreateTeam());
-    ASSERT_TRUE(own.Get(Backend::ServerInfo::API_TEAM_REQUEST_HELP).Succeeded());
-    ASSERT_TRUE(mate.Post(Backend::ServerInfo::API_TEAM_SEND_HELP, {.userID = own.userId}).Succeeded());
-    LeaveTheMenuOnASnapshot(game);
+    Game game{Player(22), WITH_POP_UPS};
+    CannedBackend backend{game};
+    backend.Connect();
+    game.DismissDialogs();
+    backend.Answer(Backend::ServerInfo::API_TEAM_CLAIMLIVES, {.rewards = {{.helpID = "given"}}});
+    ServerSnapshot snapshot = WholeSnapshot();
+    snapshot.pendingRewards.push_back({.id = "won", .rewardType = Backend::PendingRewardType::COINS_500});
+    snapshot.hasHelpRewards = true;
+    backend.Hold(true);
+    Backend::API::OnServerSnapshot.Raise(snapshot);
+    game.DraftLevel({"bbg", "grr", "yy#"});
+    ApplicationManager::Instance->LoadGameScene();
+    game.UntilGameScene();
+    backend.Hold(false);
+    game.Advance(0.5);
+
     game.KillAndRestart();
-    game.UntilMenu();
+    game.UntilDialog<EventRewardDialog>();
+    EXPECT_EQ(game.Text("EventRewardDialog/Prize"), "500 Coins");
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
 }
 
 TEST(Competitions, AnErrorSnapshotEndsNoTrial)
 {
     Game game{Player(601).With(IS_IN_HEAVEN_TRIAL, true).With(HEAVENTRIAL_LEVELS_STRING, "5,6")};
-    auto snapshot = Reply<ServerSnapshot>(StatusCode::INVALID_DATA);
-    snapshot.user.emplace();
-    Backend::API::OnServerSnapshot.Raise(snapshot);
+    Backend::API::OnServerSnapshot.Raise(WholeSnapshot(StatusCode::INVALID_DATA));
     EXPECT_TRUE(PlayerData::Instance->IsInHeavenTrial());
+    Backend::API::OnServerSnapshot.Raise(WholeSnapshot());
+    EXPECT_FALSE(PlayerData::Instance->IsInHeavenTrial());
 }
 
 TEST(Competitions, OnlyAWholeMovesTableIsStored)

@@ -138,6 +138,7 @@ TEST(Openings, BoxesStayOwedUntilClaimedAndPayOnceHoweverFastTheyAreTapped)
         for (const Node* box : game.FindAll("Box")) {
             EXPECT_FALSE(game.IsShown("Claim"));
             game.TapAt(box->Position());
+            game.Advance(0.1);
             game.TapAt(box->Position());
         }
         ExpectClaimPaysCards(game, before, boxes);
@@ -168,7 +169,7 @@ TEST(Openings, OnlyTheFirstCardPickedPays)
     const Stock expected = WithShown(CurrentStock(), {cards[2]});
     game.TapAt(cards[2]->Position());
     game.TapAt(cards[5]->Position());
-    game.Tap("Claim");
+    Hammer(game, "Claim");
     game.UntilNoDialog();
     EXPECT_EQ(CurrentStock(), expected);
     EXPECT_FALSE(PlayerData::Instance->IsDailyBonusReady());

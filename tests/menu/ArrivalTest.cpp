@@ -53,9 +53,9 @@ void MakeEverythingDue()
     LevelCompletedDialog::piggyBankJustCompleted = true;
     PlayerKeys::IS_LEVEL_RUSH_ACTIVE.Set(true);
     PlayerKeys::IS_IN_TEAM_KEY.Set(true);
-    player.isLevelRushJustActivated = player.isMedalQuestJustActivated = true;
-    player.isStarClashJustStarted = player.isStarClashJustFinished = true;
-    player.isFriendlyFunJustFinished = player.isTeamChestJustStarted = true;
+    player.IsLevelRushJustActivated = player.IsMedalQuestJustActivated = true;
+    player.IsStarClashJustStarted = player.IsStarClashJustFinished = true;
+    player.IsFriendlyFunJustFinished = player.IsTeamChestJustStarted = true;
     player.SetShopSpecialOfferAlreadyPurchased(false);
     MenuManager::IsLimitedOfferDialogPending = true;
     PlayerData::WeeklyRewardJustBecameAvailable = true;

@@ -116,10 +116,13 @@ TEST(PlayerData, StoredIdsStayInsideTheirTables)
     }
 }
 
-TEST(PlayerData, TheAccessTokenSurvivesACrashThatLosesOtherWrites)
+TEST(PlayerData, TheAccessTokenIsSavedAtOnceForItsOwnerAlone)
 {
     Game game;
     Player().SetAccessToken("secret");
+    const auto saved = game.Host().files->DataPath("preferences");
+    EXPECT_EQ(std::filesystem::status(saved).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     Player().SetCoins(77);
     game.KillAndRestart();
     game.UntilMenu();

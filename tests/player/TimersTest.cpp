@@ -137,6 +137,21 @@ TEST(WeeklyEvents, EndWithTheirSlotOrWhenTheZoneMovesPastIt)
     EXPECT_EQ(Player().GetLevelRushState(), 0);
 }
 
+TEST(WeeklyEvents, EndOnTheWallClockWhenTheClocksGoForwardDuringASlot)
+{
+    // A Thursday afternoon, inside the level rush's second slot.
+    Game game{Save().AtLevel(31), {.date = {2024, 6, 13, 15, 0, 0}}};
+    ASSERT_TRUE(Player().IsLevelRushActive());
+    game.Host().TestClock().ChangeOffsetAt(DateTime::UtcNow().AddMinutes(10), TimeSpan::FromHours(1));
+    PlayFor(game, 20 * MINUTE);
+    ASSERT_EQ(TimeManager::TimeNow().Hour(), 16);
+    PlayUntil(game, {2024, 6, 13, 16, 59, 57});
+    EXPECT_TRUE(Player().IsLevelRushActive());
+    EXPECT_THAT(*TimeManager::NextLevelRushString, testing::AnyOf("00:00:02", "00:00:01"));
+    PlayFor(game, 3);
+    EXPECT_FALSE(Player().IsLevelRushActive());
+}
+
 TEST(WeeklyEvents, AQuestStoredInAnEarlierSlotIsNotTheCurrentOne)
 {
     Game game{Save().AtLevel(25)};

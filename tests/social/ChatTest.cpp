@@ -51,6 +51,34 @@ TEST_F(InTeamWithBob, HisMessageRaisesTheMarksAndItsTagsAreNotObeyed)
     EXPECT_LT((*shown)->Size().y, 100);
 }
 
+TEST(Chat, WhatOneGameWritesTheOtherShowsWithItsEmojiAndMarks)
+{
+    TestServer server;
+    TestPlayer bob{server, 30};
+    {
+        OnlineGame robin(server, TeamPlayer());
+        bob.JoinTeam(OwnAccount(server).CreateTeam());
+        ComeBack(robin);
+        GoTo(robin, "TeamTab");
+        robin.Tap("Chat");
+        Write(robin, "hi 👍");
+        Write(robin, "<size=900>x");
+    }
+    OnlineGame bobsGame(server, TeamPlayer(bob.token));
+    GoTo(bobsGame, "TeamTab");
+    EXPECT_TRUE(bobsGame.IsShown("TeamTab/Attention"));
+    EXPECT_TRUE(bobsGame.IsShown("Chat/Attention"));
+    bobsGame.Tap("Chat");
+    bobsGame.Advance(0.2);
+    std::map<std::string, const Node*> shown;
+    for (const Node* message : bobsGame.FindAll("TeamPage/Message")) {
+        shown[message->Get<Text>()->GetText()] = message;
+    }
+    ASSERT_TRUE(shown.contains("hi <sprite=10>") && shown.contains("<size=900>x"));
+    EXPECT_EQ(shown["hi <sprite=10>"]->Get<Text>()->markup, Markup::Emoji);
+    EXPECT_LT(shown["<size=900>x"]->Size().y, 100);
+}
+
 TEST_F(Canned, EscapeCancelsTheKeyboardAndNothingElse)
 {
     JoinTeam();

@@ -14,6 +14,12 @@ inline Save TeamPlayer()
     return Save().AtLevel(20).WithCoins(250).WithNickname("Robin");
 }
 
+/// The same, with an account that the server knows already.
+inline Save TeamPlayer(const std::string& accessToken)
+{
+    return TeamPlayer().With(PlayerKeys::ACCESS_TOKEN_KEY, accessToken);
+}
+
 /// Taps a tab of the menu, and lets the page arrive.
 inline void GoTo(Game& game, std::string_view tab)
 {

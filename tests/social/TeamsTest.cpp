@@ -22,6 +22,7 @@ TEST(Teams, AreLockedAtLevel19AlongWithTheLives)
 TEST(Teams, OnePlayerFoundsOneForCoinsAndAnotherFindsAndJoinsIt)
 {
     TestServer server;
+    std::string founderToken;
     {
         OnlineGame founder(server, TeamPlayer());
         GoTo(founder, "TeamTab");
@@ -37,24 +38,30 @@ TEST(Teams, OnePlayerFoundsOneForCoinsAndAnotherFindsAndJoinsIt)
         founder.UntilShown("MyTeamCard");
         EXPECT_EQ(PlayerData::Instance->GetCoins(), 150);
         EXPECT_EQ(founder.Text("MyTeamCard/Members"), "Members: 1/50");
+        founderToken = PlayerData::Instance->GetAccessToken();
     }
-    OnlineGame joiner(server, TeamPlayer());
-    GoTo(joiner, "TeamTab");
-    joiner.Tap("Search");
-    Enter(joiner, "SearchField", "Hares");
-    joiner.Tap("Find");
-    joiner.UntilShown("TeamPage/NoResults");
-    Enter(joiner, "SearchField", " Żółwie ");
-    joiner.PressKey(platform::Key::Enter);
-    joiner.Tap("Żółwie 7/Join");
-    joiner.UntilShown("TeamInfoDialog/Description");
-    EXPECT_EQ(joiner.Text("TeamInfoDialog/Description"), "Slow <size=400> but sure?");
-    EXPECT_EQ(joiner.Find("TeamInfoDialog/Description").Get<Text>()->markup, Markup::None);
-    joiner.Tap("TeamInfoDialog/Join");
-    joiner.UntilNoDialog();
-    EXPECT_EQ(joiner.Text("MyTeamCard/Members"), "Members: 2/50");
-    EXPECT_EQ(Backend::TEAM_BADGES[PlayerData::Instance->CachedTeamFlagID()].name, "Austria");
-    EXPECT_EQ(PlayerData::Instance->GetCoins(), 250);
+    {
+        OnlineGame joiner(server, TeamPlayer());
+        GoTo(joiner, "TeamTab");
+        joiner.Tap("Search");
+        Enter(joiner, "SearchField", "Hares");
+        joiner.Tap("Find");
+        joiner.UntilShown("TeamPage/NoResults");
+        Enter(joiner, "SearchField", " Żółwie ");
+        joiner.PressKey(platform::Key::Enter);
+        joiner.Tap("Żółwie 7/Join");
+        joiner.UntilShown("TeamInfoDialog/Description");
+        EXPECT_EQ(joiner.Text("TeamInfoDialog/Description"), "Slow <size=400> but sure?");
+        EXPECT_EQ(joiner.Find("TeamInfoDialog/Description").Get<Text>()->markup, Markup::None);
+        joiner.Tap("TeamInfoDialog/Join");
+        joiner.UntilNoDialog();
+        EXPECT_EQ(joiner.Text("MyTeamCard/Members"), "Members: 2/50");
+        EXPECT_EQ(Backend::TEAM_BADGES[PlayerData::Instance->CachedTeamFlagID()].name, "Austria");
+        EXPECT_EQ(PlayerData::Instance->GetCoins(), 250);
+    }
+    OnlineGame founder(server, TeamPlayer(founderToken));
+    GoTo(founder, "TeamTab");
+    EXPECT_EQ(founder.Text("MyTeamCard/Members"), "Members: 2/50");
 }
 
 TEST(Teams, TheFormRefusesWhatTheServerWould)

@@ -40,11 +40,13 @@ std::optional<TimeSpan> Deadline::TimeLeft() const
     return Reported(key.TimeLeft(), getterName);
 }
 
-void Deadline::Set(DateTime date, TimeSpan fallback) const
+bool Deadline::Set(DateTime date, TimeSpan fallback) const
 {
-    if (!key.Set(date)) {
-        FallBack(*this, fallback);
+    if (key.Set(date)) {
+        return true;
     }
+    FallBack(*this, fallback);
+    return false;
 }
 
 void Deadline::SetFromNow(TimeSpan span, TimeSpan fallback) const

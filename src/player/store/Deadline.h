@@ -14,7 +14,7 @@ struct Deadline {
 
     std::optional<platform::DateTime> Date() const;
     std::optional<platform::TimeSpan> TimeLeft() const;
-    /// When the date is out of range, these two store the one that is `fallback` from now.
-    void Set(platform::DateTime date, platform::TimeSpan fallback) const;
+    /// When the date is out of range, these two store the one that is `fallback` from now, and `Set` returns false.
+    bool Set(platform::DateTime date, platform::TimeSpan fallback) const;
     void SetFromNow(platform::TimeSpan span, platform::TimeSpan fallback) const;
 };

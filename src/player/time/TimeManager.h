@@ -85,13 +85,15 @@ private:
     void CalculateEventTimes(bool inMenu);
     void CalculateOfferTimes(bool inMenu);
 
-    Countdown nextHealthIn{NextHealthInString, OnNextHealthTimeTextChanged, true};
+    /// The spans of these two until the player's state is first read, soon after the start.
+    static constexpr platform::TimeSpan FIRST_SHORT_SPAN{25 * platform::TimeSpan::TICKS_PER_SECOND};
+    Countdown nextHealthIn{NextHealthInString, OnNextHealthTimeTextChanged, true, FIRST_SHORT_SPAN};
     Countdown infiniteLivesEnd{InfiniteLivesEndString, OnInfiniteLivesTimeTextChanged};
     Countdown cookiePowerEnd{CookiePowerEndString, OnCookiePowerTimeTextChanged};
     Countdown boltPowerEnd{BoltPowerEndString, OnBoltPowerTimeTextChanged};
     Countdown nextStarClash{NextTimeClashString, OnStarClashTimeTextChanged, true};
     Countdown nextFriendlyFun{NextFriendlyFunString, OnFriendlyFunTimeTextChanged, true};
-    Countdown nextDailyChallenge{NextDailyChallengeString, OnNextDailyChallengeTimeTextChanged, true};
+    Countdown nextDailyChallenge{NextDailyChallengeString, OnNextDailyChallengeTimeTextChanged, true, FIRST_SHORT_SPAN};
     Countdown nextTeamChest{NextTeamChestString, OnTeamChestTimeTextChanged, true};
     Countdown nextLevelRush{NextLevelRushString, OnLevelRushTimeTextChanged};
     Countdown nextMedalQuest{NextMedalQuestString, OnMedalQuestTimeTextChanged};
