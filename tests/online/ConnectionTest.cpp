@@ -1,6 +1,7 @@
 #include "core/dialogs/MessageDialog.h"
 #include "core/input/Controls.h"
 #include "level/LevelManager.h"
+#include "menu/MenuManager.h"
 #include "online/ScriptedBackend.h"
 #include "online/ValuesOnServer.h"
 
@@ -177,10 +178,13 @@ TEST(FullSync, ThatFailsLeavesAMenuThatWorks)
 {
     ScriptedGame game;
     Controls::Instance->inputLocked = true;
+    MenuManager::Instance->SetLevelFinishedSequenceActive(true);
     API::Sync({}, false);
     game.UntilMenu();
     game.UntilDialog<MessageDialog>();
     EXPECT_TRUE(game.Shows("We couldn't sync your devices."));
+    EXPECT_FALSE(Controls::Instance->inputLocked);
+    EXPECT_FALSE(MenuManager::Instance->IsLevelFinishedSequenceActive());
     game.DismissDialogs();
 
     game.DraftLevel({"bbgg", "rryy"});
