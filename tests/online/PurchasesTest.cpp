@@ -52,8 +52,10 @@ void BreakWrites(Game& game, std::string part, int after = 0)
     });
 }
 
+/// Plays until the purchase has been granted in this run, then starts again twice.
 void ExpectCoinsAtEveryStart(Game& game, int coins)
 {
+    game.Until([coins] { return PlayerData::Instance->GetCoins() == coins; });
     for (int start = 0; start < 2; ++start) {
         game.KillAndRestart();
         game.UntilMenu();
