@@ -57,13 +57,17 @@ TEST(SocialLogin, PaysItsGiftOnceAndOnlyInTheMenu)
     }
 }
 
-TEST(SocialLogin, OutlastsASceneChangeWithoutInternetButNotALogout)
+TEST(SocialLogin, OutlastsAResumeOrSceneChangeWithoutInternetButNotALogout)
 {
     TestServer server;
     OnlineGame game{server};
     LogInSocially(game, "Robin");
     game.UntilNoDialog();
     game.Host().TestDevice().reachable = false;
+    FacebookAPI::OnApplicationCameBack(false);
+    game.Advance(1);
+    EXPECT_TRUE(FacebookAPI::IsLoggedIn());
+    EXPECT_FALSE(game.Dialog<MessageDialog>());
     ApplicationManager::Instance->StartMenuScene();
     game.UntilMenu();
     EXPECT_TRUE(FacebookAPI::IsLoggedIn());
