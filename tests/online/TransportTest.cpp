@@ -118,13 +118,12 @@ TEST(Transport, KeepsSecretsFromTheLogAndFromThePictureHost)
     EXPECT_THAT(requests, testing::Each(testing::Field(&platform::HttpRequest::url, testing::HasSubstr("%2Fa%3Fb"))));
 
     std::string log;
-    const platform::LogSink previous = platform::SetLogSink([&log](platform::LogLevel, std::string_view line) {
-        log.append(line).push_back('\n');
-    });
+    const platform::LogSink previous =
+        platform::SetLogSink([&log](platform::LogLevel, std::string_view line) { log.append(line).push_back('\n'); });
     Logs::DEBUG = true;
-    game.Http().Reply("/register", Answer(Wire::AccessToken{.token = "secret-token",
-                                                            .user = Wire::BackendUser{.userID = "me",
-                                                                                      .deviceID = "secret-device"}}));
+    game.Http().Reply(
+        "/register", Answer(Wire::AccessToken{.token = "secret-token",
+                                              .user = Wire::BackendUser{.userID = "me", .deviceID = "secret-device"}}));
     game.Http().On("/open/faq", [](const auto&) -> platform::HttpResponse {
         return {500, Answer(Wire::AccessToken{.syncUUID = "secret-key"})};
     });
