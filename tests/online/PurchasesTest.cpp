@@ -1,4 +1,5 @@
 #include "level/dialogs/OutOfMovesDialog.h"
+#include "menu/MenuManager.h"
 #include "menu/shop/PurchaseCompleteDialog.h"
 #include "menu/shop/ShopDialogInGame.h"
 #include "online/ValuesOnServer.h"
@@ -184,7 +185,10 @@ TEST(Purchases, ReachTheServerAndTheReports)
 {
     TestServer server;
     OnlineGame game{server, NOTHING};
+    EXPECT_FALSE(MenuManager::IsLimitedOfferDialogPending);
     Buy(game, EXTRA_OFFER_3);
+    // The first purchase opens the offers for paying players at once, on a day that has them.
+    EXPECT_TRUE(MenuManager::IsLimitedOfferDialogPending);
     const auto stored = ValuesOnServer(server);
     EXPECT_EQ(std::tuple(stored.playerCoins, stored.playerBooster3, stored.playerUserPower1), std::tuple(150, 5, 5));
     EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":2.99)")));
