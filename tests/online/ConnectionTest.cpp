@@ -1,6 +1,7 @@
 #include "core/dialogs/MessageDialog.h"
 #include "core/input/Controls.h"
 #include "level/LevelManager.h"
+#include "menu/MenuManager.h"
 #include "online/ScriptedBackend.h"
 #include "online/ValuesOnServer.h"
 
@@ -82,6 +83,16 @@ TEST(Connection, ARegistrationNamesTheCountryOnTheRankingsPage)
     EXPECT_TRUE(game.Shows("Poland"));
 }
 
+TEST(Connection, WaitsForTheAnswerToARegistrationHoweverLongItTakes)
+{
+    ScriptedGame game;
+    PlayerData::Instance->DeleteAccessToken();
+    game.Http().Hold(true);
+    game.Reconnect();
+    game.Advance(25);
+    EXPECT_EQ(game.Sent("/register"), 1U);
+}
+
 TEST(Connection, ComesBackWithTheServer)
 {
     TestServer server;
@@ -143,10 +154,17 @@ TEST(FullSync, RestoresAReinstallAndCostsNoLife)
 TEST(FullSync, OverwritesAnEqualLevel)
 {
     ScriptedGame game;
-    ScriptDeviceSync(game, Answer(Progress(12)));
+    Wire::FullSyncResponse inTrial = Progress(12);
+    inTrial.playerSyncValues->heavenTrialStageNumber = 3;
+    inTrial.joinHeavenTrialResponse = Wire::JoinHeavenTrialResponse{.levelsString = "101,205,330,412,590"};
+    ScriptDeviceSync(game, Answer(inTrial));
     game.Reconnect();
-    EXPECT_EQ(PlayerData::Instance->GetCoins(), 900);
-    EXPECT_EQ(PlayerData::Instance->GetCachedNickname(), "Robin");
+    const PlayerData& player = *PlayerData::Instance;
+    EXPECT_EQ(player.GetCoins(), 900);
+    EXPECT_EQ(player.GetCachedNickname(), "Robin");
+    EXPECT_TRUE(player.IsInHeavenTrial());
+    EXPECT_EQ(player.HeavenTrialStageNumber(), 3);
+    EXPECT_EQ(player.GetHeavenTrialLevelNumber(), 330);
 }
 
 TEST(FullSync, ThatIsBehindKeepsTheProgressAndDoesNotRepeat)
@@ -177,10 +195,13 @@ TEST(FullSync, ThatFailsLeavesAMenuThatWorks)
 {
     ScriptedGame game;
     Controls::Instance->inputLocked = true;
+    MenuManager::Instance->SetLevelFinishedSequenceActive(true);
     API::Sync({}, false);
     game.UntilMenu();
     game.UntilDialog<MessageDialog>();
     EXPECT_TRUE(game.Shows("We couldn't sync your devices."));
+    EXPECT_FALSE(Controls::Instance->inputLocked);
+    EXPECT_FALSE(MenuManager::Instance->IsLevelFinishedSequenceActive());
     game.DismissDialogs();
 
     game.DraftLevel({"bbgg", "rryy"});

@@ -1,29 +1,58 @@
 #include "core/files/FileUtils.h"
+#include "online/ScriptedBackend.h"
 #include "online/packets/LevelPackets.h"
 #include "support/Online.h"
 
 #include <gtest/gtest.h>
 
+namespace {
+
+void WinALevel(Game& game)
+{
+    game.DismissDialogs();
+    game.DraftLevel({"bbgg", "rry#"});
+    game.StartLevel();
+    game.WinLevelAndLeave();
+}
+
+std::vector<int> WaitingLevels()
+{
+    std::vector<int> levels;
+    for (const auto& record : FileUtils::GetLevelCompletionList().list) {
+        levels.push_back(record.levelNumber);
+    }
+    return levels;
+}
+
+} // namespace
+
 TEST(Outbox, KeepsWinsUntilTheServerIsBack)
 {
     TestServer server;
     OnlineGame game{server, Save().AtLevel(2).WithTutorialsSeen()};
-    const auto win = [&game] {
-        game.DismissDialogs();
-        game.DraftLevel({"bbgg", "rry#"});
-        game.StartLevel();
-        game.WinLevelAndLeave();
-    };
     server.Stop();
-    win();
-    win();
-    EXPECT_EQ(FileUtils::GetLevelCompletionList().list.size(), 2U);
+    WinALevel(game);
+    WinALevel(game);
+    EXPECT_EQ(WaitingLevels(), (std::vector{2, 3}));
 
     server.Start();
-    win();
-    EXPECT_TRUE(FileUtils::GetLevelCompletionList().list.empty());
+    WinALevel(game);
+    EXPECT_TRUE(WaitingLevels().empty());
     TestPlayer account = OwnAccount(server);
     for (const char* level : {"2", "3", "4"}) {
         EXPECT_GT(account.Get(Backend::ServerInfo::API_GET_LEVEL_HIGHSCORES, level).list.at(0).score, 0) << level;
     }
+}
+
+TEST(Outbox, KeepsAWinThatCameWhileTheOthersWereOnTheirWay)
+{
+    ScriptedGame game{Save().AtLevel(2).WithTutorialsSeen()};
+    game.Http().Hold(true);
+    WinALevel(game);
+    WinALevel(game);
+    EXPECT_EQ(game.Sent("/levelCompleted"), 1U);
+
+    game.Http().Hold(false);
+    game.Frames(2);
+    EXPECT_EQ(WaitingLevels(), std::vector{3});
 }

@@ -1,10 +1,12 @@
 #include "level/dialogs/OutOfMovesDialog.h"
+#include "menu/MenuManager.h"
 #include "menu/shop/PurchaseCompleteDialog.h"
 #include "menu/shop/ShopDialogInGame.h"
 #include "online/ValuesOnServer.h"
 #include "online/backend/API.h"
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
+#include "services/Providers.h"
 #include "support/Online.h"
 
 #include <gmock/gmock.h>
@@ -52,8 +54,10 @@ void BreakWrites(Game& game, std::string part, int after = 0)
     });
 }
 
+/// Plays until the purchase has been granted in this run, then starts again twice.
 void ExpectCoinsAtEveryStart(Game& game, int coins)
 {
+    game.Until([coins] { return PlayerData::Instance->GetCoins() == coins; });
     for (int start = 0; start < 2; ++start) {
         game.KillAndRestart();
         game.UntilMenu();
@@ -62,7 +66,80 @@ void ExpectCoinsAtEveryStart(Game& game, int coins)
     }
 }
 
+/// Knows two products, and is ready only when told.
+class SlowStore : public services::Store {
+public:
+    void Initialize(const std::vector<std::string>&, services::StoreListener& newListener) override
+    {
+        listener = &newListener;
+    }
+    const services::Product* Find(std::string_view productId) const override
+    {
+        const auto found = std::ranges::find(products, productId, &services::Product::id);
+        return found == products.end() ? nullptr : &*found;
+    }
+    void StartPurchase(const services::Product& product) override { started.push_back(product.id); }
+    void Complete(const services::Purchase&) override {}
+    void RestoreTransactions(std::function<void(bool)>) override {}
+
+    services::StoreListener* listener = nullptr;
+    std::vector<std::string> started;
+
+private:
+    std::vector<services::Product> products{{.id = "pack1", .priceText = "2,19 €"},
+                                            {.id = "coins2", .priceText = "5,49 €"}};
+};
+
 } // namespace
+
+TEST(Shop, ShowsItsOwnFiguresUntilTheStoreHasPrices)
+{
+    struct Row {
+        ShopItemType type;
+        std::string_view title;
+        int coins;
+        int boosters;
+        std::string_view livesTime;
+        std::string_view timedTime;
+        std::string_view price;
+    };
+    const auto type = [](int value) { return static_cast<ShopItemType>(value); };
+    const Row rows[] = {
+        {PACK1, "Starter Pack", 200, 2, "2h", "1h", "2.49 USD"},
+        {PACK2, "Tumblix Pack", 500, 2, "", "2h", "8.99 USD"},
+        {PACK6, "Legend Pack", 8000, 30, "30h", "46h", "99.99 USD"},
+        {COINS6, "Pack", 8000, 0, "", "", "94.99 USD"},
+        {EXTRA_OFFER_4, "Pack", 0, 0, "", "", "5.99 USD"},
+        {PIGGY_BANK, "Pack", 450, 0, "", "", "4.99 USD"},
+        {PACK6_DISCOUNT, "Pack", 0, 0, "", "", "59.99 USD"},
+        {type(SHOP_ITEM_TYPE_COUNT), "Pack", 0, 0, "", "", ""},
+        {type(-1), "Pack", 0, 0, "", "", ""},
+    };
+    auto owned = std::make_unique<SlowStore>();
+    SlowStore& store = *owned;
+    services::Current().store = std::move(owned);
+    Game game;
+    ShopManager& shop = *ShopManager::Instance;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        EXPECT_EQ(std::tuple(ShopManager::GetTitle(row.type), ShopManager::GetCoinsCount(row.type),
+                             ShopManager::GetBoostersCount(row.type), ShopManager::GetInfiniteLivesTime(row.type),
+                             ShopManager::GetTimedBoosterTime(row.type), shop.GetTextPrice(row.type)),
+                  std::tuple(row.title, row.coins, row.boosters, row.livesTime, row.timedTime, row.price));
+    }
+    shop.BuyItem(COINS2);
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Shows("Purchase failed. Please try again later."));
+
+    store.listener->OnInitialized();
+    EXPECT_EQ(shop.GetTextPrice(COINS2), "5,49 €");
+    EXPECT_EQ(shop.GetTextPrice(COINS1), "2.49 USD");
+    shop.BuyItem(type(SHOP_ITEM_TYPE_COUNT));
+    shop.BuyItem(COINS1);
+    game.Advance(0.5);
+    EXPECT_TRUE(game.Shows("This product is not available right now."));
+    EXPECT_EQ(store.started, std::vector<std::string>{"pack1"});
+}
 
 TEST(Purchases, GrantWhatTheyPromiseAndSurviveAKill)
 {
@@ -108,7 +185,10 @@ TEST(Purchases, ReachTheServerAndTheReports)
 {
     TestServer server;
     OnlineGame game{server, NOTHING};
+    EXPECT_FALSE(MenuManager::IsLimitedOfferDialogPending);
     Buy(game, EXTRA_OFFER_3);
+    // The first purchase opens the offers for paying players at once, on a day that has them.
+    EXPECT_TRUE(MenuManager::IsLimitedOfferDialogPending);
     const auto stored = ValuesOnServer(server);
     EXPECT_EQ(std::tuple(stored.playerCoins, stored.playerBooster3, stored.playerUserPower1), std::tuple(150, 5, 5));
     EXPECT_THAT(Reported("attribution", "transaction"), testing::ElementsAre(HasSubstr(R"("unit_price":2.99)")));

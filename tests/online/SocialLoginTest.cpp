@@ -1,8 +1,10 @@
 #include "core/app/ApplicationManager.h"
 #include "core/dialogs/MessageDialog.h"
 #include "level/LevelManager.h"
+#include "online/ScriptedBackend.h"
 #include "online/facebook/FacebookAPI.h"
 #include "player/PlayerData.h"
+#include "services/Providers.h"
 #include "support/Online.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +12,34 @@
 namespace FacebookAPI = Backend::FacebookAPI;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+namespace {
+
+/// Logs in at once, with the permissions that the test grants.
+class ScriptedNetwork : public services::SocialNetwork {
+public:
+    void Initialize(std::function<void()> onFinished) override { Engine::Post(std::move(onFinished)); }
+    bool IsInitialized() const override { return true; }
+    void ActivateApp() override {}
+    void LogIn(const std::vector<std::string>&, std::function<void()> onFinished) override
+    {
+        session = services::SocialToken{.token = "social-token", .userId = "social-id", .permissions = granted};
+        Engine::Post(std::move(onFinished));
+    }
+    std::optional<services::SocialToken> CurrentToken() const override { return session; }
+    void LogOut() override { session.reset(); }
+    void AppRequest(const std::string&, ResultCallback) override {}
+    void ShareLink(const std::string&, const std::string&, const std::string&, ResultCallback) override {}
+    void LogAppEvent(const std::string&, std::optional<float>) override {}
+    void LogPurchase(float, const std::string&, const services::Parameters&) override {}
+
+    std::vector<std::string> granted;
+
+private:
+    std::optional<services::SocialToken> session;
+};
+
+} // namespace
 
 TEST(SocialLogin, CarriesTheHigherProgressToBothHomes)
 {
@@ -57,13 +87,17 @@ TEST(SocialLogin, PaysItsGiftOnceAndOnlyInTheMenu)
     }
 }
 
-TEST(SocialLogin, OutlastsASceneChangeWithoutInternetButNotALogout)
+TEST(SocialLogin, OutlastsAResumeOrSceneChangeWithoutInternetButNotALogout)
 {
     TestServer server;
     OnlineGame game{server};
     LogInSocially(game, "Robin");
     game.UntilNoDialog();
     game.Host().TestDevice().reachable = false;
+    FacebookAPI::OnApplicationCameBack(false);
+    game.Advance(1);
+    EXPECT_TRUE(FacebookAPI::IsLoggedIn());
+    EXPECT_FALSE(game.Dialog<MessageDialog>());
     ApplicationManager::Instance->StartMenuScene();
     game.UntilMenu();
     EXPECT_TRUE(FacebookAPI::IsLoggedIn());
@@ -105,4 +139,49 @@ TEST(SocialPosts, AreConfirmedLocallyAndTrackedWhateverTheAnswer)
     EXPECT_THAT(Reported("social", "share"), testing::IsEmpty());
     EXPECT_EQ(Reported("attribution", "fb_invite").size(), 1U);
     EXPECT_EQ(Reported("attribution", "fb_share").size(), 1U);
+}
+
+TEST(SocialLogin, EndsInALogoutThatSaysWhyWhenItCannotGoOn)
+{
+    struct Case {
+        std::vector<std::string> granted;
+        StatusCode answer;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {{"public_profile", "email"}, StatusCode::SUCCESS, "We need 2 Facebook Permissions"},
+        {{"public_profile", "user_friends", "email"}, StatusCode::FB_SYNC_DENIED, "We couldn't sync your devices."},
+        {{"public_profile", "user_friends", "email"}, StatusCode::UNAUTHORIZED, "We couldn't log you into Facebook."},
+        {{"public_profile", "user_friends"}, StatusCode::SUCCESS, ""},
+    };
+    auto owned = std::make_unique<ScriptedNetwork>();
+    ScriptedNetwork& network = *owned;
+    services::Current().social = std::move(owned);
+    ScriptedGame game;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.message);
+        network.granted = test.granted;
+        game.Http().Reply("/fblogin_v2", Answer(Wire::FacebookCredentialsResponse{}, test.answer));
+        game.Http().ForgetRequests();
+        FacebookAPI::LoginWithWebsiteDialog();
+        game.Advance(2);
+        const bool loggedIn = test.message.empty();
+        EXPECT_EQ(FacebookAPI::IsLoggedIn(), loggedIn);
+        EXPECT_EQ(game.Sent("/fblogout"), loggedIn ? 0U : 1U);
+        EXPECT_EQ(game.Sent("/fullfbsync"), 0U);
+        if (!loggedIn) {
+            EXPECT_TRUE(game.Shows(test.message));
+        }
+        game.DismissDialogs();
+    }
+
+    // With one login already out, another attempt waits for its answer instead of failing.
+    game.Http().ForgetRequests();
+    game.Http().Hold(true);
+    FacebookAPI::ServerLogin();
+    FacebookAPI::ServerLogin();
+    game.Http().Hold(false);
+    game.Advance(1);
+    EXPECT_EQ(game.Sent("/fblogin_v2"), 1U);
+    EXPECT_TRUE(FacebookAPI::IsLoggedIn());
 }

@@ -1,8 +1,10 @@
 #include "core/files/FileUtils.h"
+#include "core/util/Log.h"
 #include "online/ScriptedBackend.h"
 #include "online/backend/Utils.h"
 #include "online/facebook/FacebookAPI.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +116,25 @@ TEST(Transport, KeepsSecretsFromTheLogAndFromThePictureHost)
     EXPECT_EQ(requests[0].headers.at("accessToken"), ScriptedGame::TOKEN);
     EXPECT_THAT(requests[1].headers, testing::IsEmpty());
     EXPECT_THAT(requests, testing::Each(testing::Field(&platform::HttpRequest::url, testing::HasSubstr("%2Fa%3Fb"))));
+
+    std::string log;
+    const platform::LogSink previous =
+        platform::SetLogSink([&log](platform::LogLevel, std::string_view line) { log.append(line).push_back('\n'); });
+    Logs::DEBUG = true;
+    game.Http().Reply(
+        "/register", Answer(Wire::AccessToken{.token = "secret-token",
+                                              .user = Wire::BackendUser{.userID = "me", .deviceID = "secret-device"}}));
+    game.Http().On("/open/faq", [](const auto&) -> platform::HttpResponse {
+        return {500, Answer(Wire::AccessToken{.syncUUID = "secret-key"})};
+    });
+    PlayerData::Instance->DeleteAccessToken();
+    game.Reconnect();
+    API::GetFAQ({});
+    game.Frames(1);
+    platform::SetLogSink(previous);
+    EXPECT_THAT(log, testing::HasSubstr(R"("token":"***")"));
+    EXPECT_THAT(log, testing::HasSubstr("Internal Server Error"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST(Snapshots, ReachTheGameOnlyWhenWhole)

@@ -33,11 +33,14 @@ void StoreAndSend(const LevelCompletedData& record)
     FileUtils::SaveLevelCompletionList(records);
 
     records.clientVersion = platform::Current().device->version;
-    Backend::API::SendLevelCompletionList(records, [](const DataPacket& reply) {
+    Backend::API::SendLevelCompletionList(records, [sent = records.list.size()](const DataPacket& reply) {
         Logs::Debug("Dostalem LevelCompletionListResponse: {}",
                     reply.statusCode.value_or(Backend::StatusCode::INVALID_DATA).value);
         if (reply.Succeeded()) {
-            FileUtils::SaveLevelCompletionList({});
+            // Wins that came while this list was on its way are still to be sent.
+            LevelCompletedDataList waiting = FileUtils::GetLevelCompletionList();
+            waiting.list.erase(waiting.list.begin(), waiting.list.begin() + std::min(sent, waiting.list.size()));
+            FileUtils::SaveLevelCompletionList(waiting);
         }
     });
 }
