@@ -11,8 +11,8 @@
 #include "level/tutorials/LevelTutorialDialog.h"
 #include "level/tutorials/ObjectivesTutorialDialog.h"
 #include "online/packets/LevelPackets.h"
-#include "support/board/BoardChecker.h"
 #include "support/Online.h"
+#include "support/board/BoardChecker.h"
 
 namespace {
 
