@@ -1,9 +1,8 @@
 #include "Commands.h"
 #include "board/effects/BoardEffect.h"
 #include "board/objects/ComboBoardObject.h"
-#include "core/screen/ScreenUtils.h"
+#include "dev/levels/ContactSheet.h"
 #include "engine/scene/Scenes.h"
-#include "platform/Image.h"
 #include "support/board/TestBoard.h"
 
 #include <CLI/CLI.hpp>
@@ -12,8 +11,7 @@ namespace {
 
 using platform::Image;
 
-/// A narrow phone, whose board fills a square as wide as the screen.
-constexpr platform::Size SCREEN{360, 640};
+constexpr platform::Size SCREEN = BOARD_SHOT_SCREEN;
 constexpr int COLUMNS = 7;
 /// Some effects outlast the move by a few seconds, though they have faded by then.
 constexpr double LONGEST_EFFECT = 5;
@@ -100,18 +98,6 @@ std::vector<Scene> Scenes()
     };
 }
 
-/// The square of the screen that the board takes up.
-void CopyBoard(const Image& screen, Image& strip, int left, int top)
-{
-    const int firstRow =
-        static_cast<int>(SCREEN.height * (1 - ScreenUtils::BOARD_CENTER_Y_PCT / 100)) - SCREEN.width * 3 / 5;
-    constexpr std::ptrdiff_t ROW_BYTES = SCREEN.width * Image::BYTES_PER_PIXEL;
-    for (int row = 0; row < SCREEN.width; ++row) {
-        std::copy_n(screen.pixels.begin() + (firstRow + row) * ROW_BYTES, ROW_BYTES,
-                    strip.pixels.begin() + (std::ptrdiff_t{top + row} * strip.width + left) * Image::BYTES_PER_PIXEL);
-    }
-}
-
 /// What is still shown once the board has come to rest, beyond the glow of combos that touch.
 int LeftOnScreen(TestBoard& board)
 {
@@ -139,7 +125,7 @@ std::string Film(const Scene& scene, const std::filesystem::path& folder)
     constexpr int STRIP_ROWS = (FRAMES + COLUMNS - 1) / COLUMNS;
     Image strip = Image::Filled({COLUMNS * SCREEN.width, STRIP_ROWS * SCREEN.width}, {});
     const auto place = [&](int frame) {
-        CopyBoard(board.Screenshot(), strip, frame % COLUMNS * SCREEN.width, frame / COLUMNS * SCREEN.width);
+        CopyBoardSquare(board.Screenshot(), strip, frame % COLUMNS * SCREEN.width, frame / COLUMNS * SCREEN.width);
     };
     scene.act(board);
     double now = 0;
