@@ -1,3 +1,5 @@
+#include "board/objects/BoardObject_Block.h"
+#include "core/app/ApplicationManager.h"
 #include "core/files/FileUtils.h"
 #include "level/LevelGame.h"
 #include "level/dialogs/GameExitDialog.h"
@@ -10,6 +12,7 @@
 #include "level/tutorials/ObjectivesTutorialDialog.h"
 #include "online/packets/LevelPackets.h"
 #include "support/Online.h"
+#include "support/board/BoardChecker.h"
 
 namespace {
 
@@ -151,6 +154,25 @@ TEST(LevelRun, LeavingByThePauseCostsALifeAndNoAttempt)
     game.UntilMenu();
     EXPECT_EQ(PlayerData::Instance->GetHealth(), 4);
     EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 0);
+}
+
+TEST(LevelRun, LeavingInMidFillLeavesTheNextBoardItsHints)
+{
+    LevelGame game{LevelGame::AtLevel(11)};
+    game.StartLevel();
+    game.TapTile(1, 1);
+    game.Advance(0.1);
+    ASSERT_TRUE(GameBoard::Instance->IsBusy());
+    ApplicationManager::Instance->LoadMenuScene();
+    game.UntilMenu();
+
+    // The reds above the blue pair fall onto the others and make a group of at least five.
+    game.DraftLevel({"r", "r", "b", "b", "r", "r", "r"}, {.colors = "br", .objectives = {LevelGame::MANY_BLUES}});
+    game.StartLevel();
+    game.TapTile(1, 3);
+    game.UntilPlayable();
+    EXPECT_NE(GameBoard::Instance->TileAt(1, 7).GetBlock()->GetState(), BlockState::NORMAL);
+    EXPECT_THAT(BoardChecker::Problems(*GameBoard::Instance), testing::IsEmpty());
 }
 
 TEST(LevelRun, TheHeavenTrialPlaysItsStagesLevelWithTheTablesMoves)

@@ -14,3 +14,4 @@ Command DeclareLevels(CLI::App& app);
 Command DeclareLoad(CLI::App& app);
 Command DeclareMonkey(CLI::App& app);
 Command DeclarePlaytest(CLI::App& app);
+Command DeclareStrips(CLI::App& app);

@@ -81,12 +81,16 @@ void SaveSheets(const std::vector<LevelData>& levels, const LevelsOptions& optio
 int RunLevels(const LevelsOptions& options)
 {
     DesignBook book = DesignBook::Read();
-    const std::vector<int> numbers = options.selection.Levels();
+    std::vector<int> numbers = options.selection.Levels();
     if (options.tune || options.reroll) {
         TuneLevels(book, numbers, options.selection.workers, options.reroll);
         for (std::vector<int> alike; !(alike = Lookalikes(book)).empty();) {
             TuneLevels(book, alike, options.selection.workers, true);
+            // A level outside the selection may have come out like a retuned one, and its file changes too.
+            numbers.insert(numbers.end(), alike.begin(), alike.end());
         }
+        std::ranges::sort(numbers);
+        numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
     }
 
     std::vector<LevelData> levels;

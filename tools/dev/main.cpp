@@ -16,6 +16,7 @@ constexpr Entry COMMANDS[] = {
     {"levels", "Make the level files from their designs, and check them", DeclareLevels},
     {"monkey", "Play the game at random against its server, and look for faults", DeclareMonkey},
     {"playtest", "Have an automatic player play the levels", DeclarePlaytest},
+    {"strips", "Film the shows of the board frame by frame, and check that they leave nothing behind", DeclareStrips},
     {"load", "Measure the backend under load, on loopback", DeclareLoad},
 };
 

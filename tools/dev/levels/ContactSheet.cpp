@@ -1,7 +1,6 @@
 #include "dev/levels/ContactSheet.h"
 
 #include "core/screen/ScreenUtils.h"
-#include "platform/Image.h"
 #include "support/board/TestBoard.h"
 
 namespace {
@@ -9,14 +8,19 @@ namespace {
 using platform::Image;
 
 constexpr int COLUMNS = 10;
-/// A board is as wide as the screen, and no higher.
-constexpr platform::Size SCREEN{360, 640};
+constexpr platform::Size SCREEN = BOARD_SHOT_SCREEN;
 
 void CopyBoard(const LevelData& level, Image& sheet, int left, int top)
 {
     TestBoard board(level, {.launch = {.size = SCREEN}, .draws = true});
     board.Settle();
-    const Image screen = board.Screenshot();
+    CopyBoardSquare(board.Screenshot(), sheet, left, top);
+}
+
+} // namespace
+
+void CopyBoardSquare(const Image& screen, Image& sheet, int left, int top)
+{
     const int firstRow =
         static_cast<int>(SCREEN.height * (1 - ScreenUtils::BOARD_CENTER_Y_PCT / 100)) - SCREEN.width * 3 / 5;
     constexpr std::ptrdiff_t ROW_BYTES = SCREEN.width * Image::BYTES_PER_PIXEL;
@@ -25,8 +29,6 @@ void CopyBoard(const LevelData& level, Image& sheet, int left, int top)
                     sheet.pixels.begin() + (std::ptrdiff_t{top + row} * sheet.width + left) * Image::BYTES_PER_PIXEL);
     }
 }
-
-} // namespace
 
 void SaveContactSheet(std::span<const LevelData> levels, const std::filesystem::path& file)
 {
