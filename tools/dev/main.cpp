@@ -17,6 +17,7 @@ constexpr Entry COMMANDS[] = {
     {"monkey", "Play the game at random against its server, and look for faults", DeclareMonkey},
     {"playtest", "Have an automatic player play the levels", DeclarePlaytest},
     {"load", "Measure the backend under load, on loopback", DeclareLoad},
+    {"bench", "Measure the game's frames, start-up, loading and memory against their targets", DeclareBench},
 };
 
 } // namespace
