@@ -55,7 +55,8 @@ std::vector<Figure> Measure(const BenchOptions& options)
 
     return {
         {"frame_p99_ms", Round(slowest.Percentile(0.99)), Round(idle.Percentile(0.99)), 2,
-         fmt::format("the main thread's time for update and draw list; worst is {}; baseline: the idle menu", slowest.scene)},
+         fmt::format("the main thread's time for update and draw list; worst is {}; baseline: the idle menu",
+                     slowest.scene)},
         {"draw_calls", busiest.mostDrawCalls, idle.mostDrawCalls, 40,
          fmt::format("most in a frame; worst is {}; baseline: the idle menu", busiest.scene)},
         {"rest_allocations", Optional(RestingBoardAllocations()), Optional(MenuAllocations()), 0,
