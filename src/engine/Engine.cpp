@@ -85,8 +85,23 @@ void Engine::Step(double seconds)
 
 void Engine::Draw()
 {
+    PrepareDraw();
+    PresentDraw();
+}
+
+void Engine::PrepareDraw()
+{
     state->renderer.Prepare(state->world.Top());
+}
+
+void Engine::PresentDraw()
+{
     state->renderer.Present();
+}
+
+int Engine::LastDrawCalls() const
+{
+    return state->renderer.LastFrame().drawCalls;
 }
 
 bool Engine::HasQuit() const

@@ -20,8 +20,14 @@ public:
     void Run();
     /// Plays one frame of the given length. While paused it only listens for the resume.
     void Step(double seconds);
-    /// Draws the scene as it stands.
+    /// Draws the scene as it stands: `PrepareDraw`, then `PresentDraw`.
     void Draw();
+    /// Builds the frame's draw list, which is the engine's share of drawing.
+    void PrepareDraw();
+    /// Hands the prepared list to the graphics driver.
+    void PresentDraw();
+    /// How many draw calls the last presented frame took.
+    int LastDrawCalls() const;
     bool HasQuit() const;
 
     /// Tools that want only an occasional picture switch this off, and call `Draw` themselves.

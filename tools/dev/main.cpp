@@ -18,6 +18,7 @@ constexpr Entry COMMANDS[] = {
     {"playtest", "Have an automatic player play the levels", DeclarePlaytest},
     {"strips", "Film the shows of the board frame by frame, and check that they leave nothing behind", DeclareStrips},
     {"load", "Measure the backend under load, on loopback", DeclareLoad},
+    {"bench", "Measure the game's frames, start-up, loading and memory against their targets", DeclareBench},
 };
 
 } // namespace

@@ -15,4 +15,8 @@ public:
 /// own before any texture is made. Throws FatalError.
 std::unique_ptr<Renderer> MakeOffscreenRenderer(const Window& window);
 
+/// Opens a window, shows one empty frame and closes it: the least that any program with a window pays, against which
+/// the game's start-up and memory are measured. Throws FatalError.
+void ShowBareWindow(Size size);
+
 } // namespace platform
