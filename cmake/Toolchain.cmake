@@ -27,6 +27,11 @@ add_compile_options(-ffp-contract=off)
 if(TUMBLIX_SANITIZERS)
     add_compile_options(-fsanitize=${TUMBLIX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TUMBLIX_SANITIZERS})
+    # clang 14 cannot assemble a coroutine's split parts once both the call-type check and fuzzing coverage are on.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND TUMBLIX_SANITIZERS MATCHES "fuzzer" AND
+       TUMBLIX_SANITIZERS MATCHES "undefined")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
