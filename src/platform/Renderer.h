@@ -21,6 +21,9 @@ struct Vertex {
     float x, y;
     std::uint8_t r, g, b, a;
     float u, v;
+    /// Brightens what lies behind it, as `Blend::Additive` would, although the call is alpha-blended. Only a renderer
+    /// that `MixesBlends` is given such corners.
+    bool adds = false;
 };
 
 /// Draws textured triangles on the window's surface. All pixels passed in are straight-alpha RGBA.
@@ -30,6 +33,9 @@ public:
 
     /// False when nothing is shown, so that work that only the eye would see can be skipped.
     virtual bool Draws() const = 0;
+    /// True when additive light and alpha-blended pictures can share a call, through `Vertex::adds`. Effects lay the
+    /// two over each other all the time, and would otherwise take a call each.
+    virtual bool MixesBlends() const { return false; }
 
     /// A texture that can be updated later. With no pixels it starts transparent. `None` when it cannot be made.
     virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;

@@ -22,7 +22,7 @@ bool DrawList::Batch::Overlaps(const Rect& area) const
            std::any_of(pieces.rbegin(), pieces.rend(), [&](const Rect& piece) { return piece.Overlaps(area); });
 }
 
-void DrawList::Clear()
+void DrawList::Clear(bool mixes)
 {
     for (Batch& batch : batches) {
         batch.texture.reset();
@@ -30,24 +30,32 @@ void DrawList::Clear()
         batch.pieces.clear();
     }
     used = 0;
+    mixesBlends = mixes;
 }
 
 void DrawList::Add(Texture* texture, platform::Blend blend, const Mesh& mesh, const Rect& bounds)
 {
-    Batch* found = FindBatch(texture, blend, bounds);
-    Batch& batch = found ? *found : StartBatch(texture, blend, bounds);
+    const bool adds = blend == platform::Blend::Additive;
+    const platform::Blend call = mixesBlends ? platform::Blend::Alpha : blend;
+    Batch* found = FindBatch(texture, call, adds, bounds);
+    Batch& batch = found ? *found : StartBatch(texture, call, bounds);
+    const std::size_t first = batch.mesh.vertices.size();
     batch.mesh.Append(mesh);
+    if (mixesBlends && adds) {
+        for (std::size_t i = first; i < batch.mesh.vertices.size(); ++i) {
+            batch.mesh.vertices[i].adds = true;
+        }
+    }
+    batch.onlyAdds = batch.onlyAdds && adds;
     batch.pieces.push_back(bounds);
     batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
 }
 
-DrawList::Batch* DrawList::FindBatch(const Texture* texture, platform::Blend blend, const Rect& bounds)
+DrawList::Batch* DrawList::FindBatch(const Texture* texture, platform::Blend blend, bool adds, const Rect& bounds)
 {
     const auto matches = [&](const Batch& batch) { return batch.texture.get() == texture && batch.blend == blend; };
     // Light adds up the same in any order.
-    const auto commutes = [&](const Batch& batch) {
-        return blend == platform::Blend::Additive && batch.blend == blend;
-    };
+    const auto commutes = [&](const Batch& batch) { return adds && batch.onlyAdds; };
 
     auto batch = batches.begin() + static_cast<std::ptrdiff_t>(used);
     const auto earliest = std::find_if(batches.begin(), batch, matches);
@@ -73,5 +81,6 @@ DrawList::Batch& DrawList::StartBatch(Texture* texture, platform::Blend blend, c
     batch.texture = texture ? texture->shared_from_this() : nullptr;
     batch.blend = blend;
     batch.bounds = bounds;
+    batch.onlyAdds = true;
     return batch;
 }

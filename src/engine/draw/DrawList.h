@@ -28,19 +28,22 @@ public:
         Mesh mesh;
         Rect bounds;
         std::vector<Rect> pieces;
+        /// Nothing but light, which adds up the same in any order.
+        bool onlyAdds = true;
 
         bool Overlaps(const Rect& area) const;
     };
 
-    /// Keeps the memory.
-    void Clear();
+    /// Keeps the memory. With `mixesBlends`, light joins the alpha-blended call of its texture.
+    void Clear(bool mixesBlends = false);
     void Add(Texture* texture, platform::Blend blend, const Mesh& mesh, const Rect& bounds);
     std::span<const Batch> Batches() const { return {batches.data(), used}; }
 
 private:
-    Batch* FindBatch(const Texture* texture, platform::Blend blend, const Rect& bounds);
+    Batch* FindBatch(const Texture* texture, platform::Blend blend, bool adds, const Rect& bounds);
     Batch& StartBatch(Texture* texture, platform::Blend blend, const Rect& bounds);
 
     std::vector<Batch> batches;
     std::size_t used = 0;
+    bool mixesBlends = false;
 };

@@ -83,7 +83,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Prepare(Node& top)
 {
-    state->list.Clear();
+    state->list.Clear(state->renderer.MixesBlends());
     state->items.clear();
     state->worldToSurface = WorldToSurface();
     GlyphCache::Current().BeginFrame();

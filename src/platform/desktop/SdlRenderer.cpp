@@ -215,8 +215,9 @@ SDL_Vertex SdlRenderer::Convert(const Vertex& vertex) const
     const int weight = premultiplied ? vertex.a : OPAQUE;
     const auto weigh = [weight](int channel) { return static_cast<Uint8>((channel * weight + OPAQUE / 2) / OPAQUE); };
     // SDL drops the whole batch for one coordinate that rounding has pushed outside the texture.
+    // With its colour weighed by its alpha, a corner of no alpha adds its light to what is behind it.
     return {{vertex.x, vertex.y},
-            {weigh(vertex.r), weigh(vertex.g), weigh(vertex.b), vertex.a},
+            {weigh(vertex.r), weigh(vertex.g), weigh(vertex.b), vertex.adds && premultiplied ? Uint8{0} : vertex.a},
             {std::clamp(vertex.u, 0.0F, 1.0F), std::clamp(vertex.v, 0.0F, 1.0F)}};
 }
 

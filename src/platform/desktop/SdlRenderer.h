@@ -29,6 +29,7 @@ public:
     Size TextureSize(TextureId texture) const override { return SizeOf(Find(texture)); }
 
     void BeginFrame(Rgba clearColour) override;
+    bool MixesBlends() const override { return premultiplied; }
     void Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
     void EndFrame() override;
