@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monkey/Crashes.h"
 #include "monkey/FlakyHttp.h"
 #include "monkey/Neighbours.h"
 #include "monkey/Scenario.h"
+#include "support/Crashes.h"
 #include "support/autoplay/AutoPlayer.h"
 #include "support/server/TestServer.h"
 

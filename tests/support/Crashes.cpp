@@ -1,4 +1,4 @@
-#include "monkey/Crashes.h"
+#include "support/Crashes.h"
 
 #include "platform/Host.h"
 #include "platform/PreferencesFormat.h"
