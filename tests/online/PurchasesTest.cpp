@@ -156,7 +156,7 @@ TEST(Purchases, ThatCannotBeSavedAreDeliveredAgain)
     ExpectCoinsAtEveryStart(game, 150);
 }
 
-TEST(Purchases, AndRewardsSurviveACrashAtEachFileStep)
+TEST(Purchases, AndRewardsSurviveAFailureOrACrashAtEachFileStep)
 {
     // A purchase, then a won level with its stars and records, and the menu's saves on the way.
     const auto play = [](Game& game) {
@@ -175,25 +175,30 @@ TEST(Purchases, AndRewardsSurviveACrashAtEachFileStep)
         play(game);
     }
     ASSERT_GE(steps, 10);
-    for (int step = 0; step < steps; ++step) {
-        SCOPED_TRACE(fmt::format("crashed at step {} of {}", step, steps));
-        Crashes crashes;
-        OnlineGame game{server, save, {.prepare = [&crashes](platform::HeadlessHost& host) { crashes.Watch(host); }}};
-        crashes.CrashAtStep(step);
-        game.toleratesErrors = true;
-        try {
-            play(game);
-        } catch (const DriverError&) {
-            // Without its disk the game may well stop short.
+    for (const bool stops : {true, false}) {
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(fmt::format("{} at step {} of {}", stops ? "crashed" : "failed", step, steps));
+            Crashes crashes;
+            OnlineGame game{server, save, {.prepare = [&](platform::HeadlessHost& host) { crashes.Watch(host); }}};
+            stops ? crashes.CrashAtStep(step) : crashes.FailStep(step);
+            game.toleratesErrors = true;
+            try {
+                play(game);
+            } catch (const DriverError&) {
+                // Without its disk the game may stop short, as when a purchase cannot be recorded.
+            }
+            ASSERT_EQ(crashes.HasCrashed(), stops);
+            if (!stops) {
+                EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+            }
+            crashes.Crash();
+            game.toleratesErrors = false;
+            game.KillAndRestart();
+            crashes.CheckStart();
+            game.UntilMenu();
+            game.Advance(1);
+            EXPECT_LE(PlayerData::Instance->GetCoins(), 200) << "granted twice";
         }
-        ASSERT_TRUE(crashes.HasCrashed());
-        crashes.Crash();
-        game.toleratesErrors = false;
-        game.KillAndRestart();
-        crashes.CheckStart();
-        game.UntilMenu();
-        game.Advance(1);
-        EXPECT_LE(PlayerData::Instance->GetCoins(), 200) << "granted twice";
     }
 }
 
