@@ -243,6 +243,8 @@ private:
     Ref<ShuffleManager> shuffleManager;
     Ref<HittingBolt> hittingBolt;
     Ref<ColoringCookie> coloringCookie;
+    /// The cookie's shots on their way.
+    int cookieDotsFlying = 0;
     Ref<Node> tilesParent;
 
     std::array<BoardTile, GRID_SIZE * GRID_SIZE> tiles;

@@ -131,12 +131,18 @@ Routine GameBoard::PlayColoringCookie()
 
     coloringCookie->Charge();
     double delay = FIRST_SHOT_DELAY;
+    cookieDotsFlying = static_cast<int>(blocks.size());
     for (const Ref<BoardObject_Block>& block : blocks) {
         Run(SpawnCookieDot(delay, block, newColor));
         delay += DOT_INTERVAL;
     }
     BlockInputFor(delay + 1.5);
     co_await Wait::Seconds(delay + 1.5);
+    if (cookieDotsFlying > 0) {
+        // Long frames have held up the last shots, and the hints must follow the colours that they bring.
+        BlockInputFor(1);
+        co_await Wait::Until([this] { return cookieDotsFlying == 0; });
+    }
 
     coloringCookie->FlyOut();
     MarkBlockChains();
@@ -154,4 +160,5 @@ Routine GameBoard::SpawnCookieDot(double delay, Ref<BoardObject_Block> block, Bl
     co_await Wait::Seconds(ColoringCookieDot::FLIGHT_TIME);
     PlaySound(FxType::SPLASH_POP);
     block->ChangeBlockColor(newColor);
+    --cookieDotsFlying;
 }

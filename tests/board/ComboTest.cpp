@@ -1,4 +1,5 @@
 #include "board/ObjectSpawner.h"
+#include "board/objects/BoardObject_Block.h"
 #include "support/board/TestBoard.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,18 @@ TEST(Powers, TheCookieRepaintsTheFirstColourIfTheLevelHasAnother)
         board->SpawnColoringCookie();
         board.Settle();
         EXPECT_EQ(board.Rows(), Drawing{left});
+    }
+}
+
+TEST(Powers, TheCookieLeavesTheHintsOfTheColoursItPaintsOnLongFramesToo)
+{
+    // At a third of a second a frame, the eighth shot lands in the frame in which the cookie leaves.
+    for (const double frame : {Driver::FRAME, 0.33}) {
+        SCOPED_TRACE(frame);
+        TestBoard board(Drawing{"rrrrggg", "rrrrggg"}, {.colors = "rg"});
+        board->SpawnColoringCookie();
+        board.Settle([frame] { return frame; });
+        EXPECT_EQ(board.Tile(0, 0).GetBlock()->GetState(), BlockState::STORM);
     }
 }
 

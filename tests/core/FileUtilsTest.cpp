@@ -2,6 +2,7 @@
 
 #include "core/files/ObjectFile.h"
 #include "core/files/PacketFiles.h"
+#include "engine/base/Errors.h"
 #include "online/packets/LevelPackets.h"
 #include "platform/headless/HeadlessHost.h"
 
@@ -83,6 +84,13 @@ TEST(ObjectFiles, AFailedSaveLeavesTheOldFile)
     host.files->SetStepHook([](platform::FileStep step, const auto&) { return step != platform::FileStep::Sync; });
     EXPECT_THROW(FileUtils::SaveMovesInfo({}), std::runtime_error);
     EXPECT_EQ(FileUtils::LoadMovesInfo().value().version, 20);
+
+    // The level records are sent in any case, and a full disk is no fault of the game's.
+    static int errors = 0;
+    Errors::Listen([](const std::string&) { ++errors; });
+    FileUtils::SaveLevelCompletionList({.list = {{{}, 7, 3, 12000, 2, 15}}});
+    EXPECT_TRUE(FileUtils::GetLevelCompletionList().list.empty());
+    EXPECT_EQ(errors, 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "events/competitions/StarWarsDialog.h"
 #include "events/rewards/EventRewardDialog.h"
 #include "events/rewards/MultiBoxRewardDialog.h"
+#include "level/dialogs/LevelPrepareDialog.h"
 #include "online/backend/API.h"
 #include "player/PlayerData.h"
 #include "support/CannedBackend.h"
@@ -173,6 +174,20 @@ TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)
     game.UntilMenu();
     EXPECT_EQ(PlayerData::Instance->GetCoins(), coins + 1000);
     ExpectNothingMoreToClaim(game);
+}
+
+TEST(Competitions, ATrialThatEndsWhileALevelIsBeingPreparedStartsNoLevel)
+{
+    Game game{Player(601).With(IS_IN_HEAVEN_TRIAL, true).With(HEAVENTRIAL_LEVELS_STRING, "5,6")};
+    game.Tap("LevelButton");
+    game.UntilDialog<LevelPrepareDialog>();
+    PlayerData::Instance->DeactivateHeavenTrial();
+    game.Tap("LevelPrepareDialog/Window/Play");
+    game.UntilNoDialog();
+    game.Advance(2);
+    EXPECT_TRUE(ApplicationManager::IsMenuScene());
+    game.Tap("LevelButton");
+    game.UntilDialog<JoinHeavenTrialDialog>();
 }
 
 /// A snapshot that the menu would act on, but for its status.

@@ -10,6 +10,7 @@
 #include "menu/PopUpChain.h"
 #include "menu/chapters/ChapterPreviewDialog.h"
 #include "menu/effects/FloatingCoinsAnimation.h"
+#include "menu/pager/MenuScroll.h"
 #include "menu/settings/RateUsDialog.h"
 #include "player/PlayerData.h"
 #include "player/chests/ChestManager.h"
@@ -91,6 +92,23 @@ TEST(AfterLevel, TheFirstWinIsCelebratedAndLeadsToTheLevelButton)
     game.UntilDialog<LevelButtonTutorialDialog>();
     game.Advance(1);
     game.TapAt(game.Find("LevelButton").Position());
+    game.UntilDialog<LevelPrepareDialog>();
+}
+
+TEST(AfterLevel, TheLevelButtonTutorialBringsBackThePageOfTheButton)
+{
+    Game game{Save().WithTutorialsSeen()};
+    game.StartLevel();
+    game.WinLevel();
+    game.Tap("Continue");
+    game.UntilDialog<ChapterPreviewDialog>();
+    // As a tap on a tab just before the chapter showed would have.
+    MenuManager::Instance->menuScroll->MoveTo(MenuModuleType::TEAM, true);
+    game.Advance(1);
+    game.Tap("Continue");
+    game.UntilDialog<LevelButtonTutorialDialog>();
+    game.Advance(1);
+    game.Tap("HighlightedLevelButton");
     game.UntilDialog<LevelPrepareDialog>();
 }
 

@@ -7,6 +7,7 @@
 #include "online/shop/ShopManager.h"
 #include "player/PlayerData.h"
 #include "services/Providers.h"
+#include "support/Crashes.h"
 #include "support/Online.h"
 
 #include <gmock/gmock.h>
@@ -233,6 +234,52 @@ TEST(Purchases, ThatCannotBeSavedAreDeliveredAgain)
     BreakWrites(game, game.Host().files->DataFolder());
     Buy(game, COINS1);
     ExpectCoinsAtEveryStart(game, 150);
+}
+
+TEST(Purchases, AndRewardsSurviveAFailureOrACrashAtEachFileStep)
+{
+    // A purchase, then a won level with its stars and records, and the menu's saves on the way.
+    const auto play = [](Game& game) {
+        Buy(game, PACK1);
+        game.UntilShown("PurchaseCompleteDialog");
+        game.DismissDialogs();
+        game.StartLevel();
+        game.WinLevelAndLeave();
+    };
+    TestServer server;
+    const Save save = NOTHING.WithTutorialsSeen();
+    int steps = 0;
+    {
+        OnlineGame game{server, save};
+        game.Host().files->SetStepHook([&steps](platform::FileStep, const auto&) { return ++steps > 0; });
+        play(game);
+    }
+    ASSERT_GE(steps, 10);
+    for (const bool stops : {true, false}) {
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(fmt::format("{} at step {} of {}", stops ? "crashed" : "failed", step, steps));
+            Crashes crashes;
+            OnlineGame game{server, save, {.prepare = [&](platform::HeadlessHost& host) { crashes.Watch(host); }}};
+            stops ? crashes.CrashAtStep(step) : crashes.FailStep(step);
+            game.toleratesErrors = true;
+            try {
+                play(game);
+            } catch (const DriverError&) {
+                // Without its disk the game may stop short, as when a purchase cannot be recorded.
+            }
+            ASSERT_EQ(crashes.HasCrashed(), stops);
+            if (!stops) {
+                EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+            }
+            crashes.Crash();
+            game.toleratesErrors = false;
+            game.KillAndRestart();
+            crashes.CheckStart();
+            game.UntilMenu();
+            game.Advance(1);
+            EXPECT_LE(PlayerData::Instance->GetCoins(), 200) << "granted twice";
+        }
+    }
 }
 
 TEST(Purchases, ThatTheStoreDeliversTwiceAreGrantedOnce)

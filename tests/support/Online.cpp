@@ -78,8 +78,9 @@ OnlineGame::OnlineGame(const TestServer& server, const Save& save, const GameOpt
 TestPlayer OwnAccount(const TestServer& server)
 {
     TestPlayer account(server);
-    account.token = PlayerData::Instance->GetAccessToken();
-    account.userId = PlayerData::Instance->GetCachedUserID();
+    // From the save, which is there between two scenes too.
+    account.token = PlayerKeys::ACCESS_TOKEN_KEY.Get();
+    account.userId = PlayerKeys::PLAYER_CACHED_UUID_KEY.Get();
     return account;
 }
 

@@ -104,7 +104,8 @@ void SaveLevelCompletionList(const LevelCompletedDataList& list)
     try {
         SaveToFile(LEVEL_COMPLETION_LIST_PATH, PacketFiles::Encode(list));
     } catch (const std::runtime_error& error) {
-        Errors::Report(fmt::format("Message: {}", error.what()));
+        // A full disk, which the files have warned of: no fault of the game's.
+        Logs::Info("The level records could not be saved: {}", error.what());
     }
 }
 

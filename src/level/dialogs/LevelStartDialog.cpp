@@ -162,9 +162,19 @@ bool LevelStartDialog::RequireLife()
     return false;
 }
 
+bool LevelStartDialog::HasLevelToPlay()
+{
+    // A season of the trial can end while the dialog is open, and past the last level there is none.
+    if (PlayerData::Instance->IsInHeavenTrial() || LevelManager::GetCurrentLevelNumber() < LevelManager::MAX_LEVELS) {
+        return true;
+    }
+    Hide();
+    return false;
+}
+
 void LevelStartDialog::PlayClicked()
 {
-    if (RequireLife()) {
+    if (HasLevelToPlay() && RequireLife()) {
         StartLevel();
         Hide();
     }
@@ -185,6 +195,9 @@ void LevelStartDialog::OnVideoReward()
     PlayerData& player = *PlayerData::Instance;
     player.SetPlayWithAdCountToday(player.PlayWithAdCountToday() + 1);
     player.SetPlayWithAdUsedOnLevelTimes(player.PlayWithAdUsedOnLevelTimes() + 1);
+    if (!HasLevelToPlay()) {
+        return;
+    }
     BoosterSelector::StartWithAdBoosters = true;
     StartLevel();
     Hide();

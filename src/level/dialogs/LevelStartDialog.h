@@ -42,6 +42,8 @@ private:
     void RefreshTimedPowers();
     void CycleAdPrizes();
     void OnVideoReward();
+    /// Past the last level, outside the trial, it closes.
+    bool HasLevelToPlay();
     /// Without a life it gives way to the dialog that sells them.
     bool RequireLife();
 

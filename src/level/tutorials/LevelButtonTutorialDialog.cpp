@@ -1,6 +1,8 @@
 #include "level/tutorials/LevelButtonTutorialDialog.h"
 
 #include "level/hud/Hud.h"
+#include "menu/MenuManager.h"
+#include "menu/pager/MenuScroll.h"
 
 ui::Element LevelButtonTutorialDialog::Layout()
 {
@@ -25,6 +27,20 @@ void LevelButtonTutorialDialog::InAnimationStarted()
 {
     TutorialDialog::InAnimationStarted();
     Hud::Lift(*levelButton, true);
+    // The player may have gone to another page before the tutorial's turn came.
+    MenuManager::Instance->menuScroll->MoveTo(MenuModuleType::PLAY);
+    FollowButton();
+}
+
+void LevelButtonTutorialDialog::Update()
+{
+    TutorialDialog::Update();
+    // The pager may still be on its way to the button's page.
+    FollowButton();
+}
+
+void LevelButtonTutorialDialog::FollowButton()
+{
     target->SetSize(levelButton->Size());
     target->SetPosition(levelButton->WorldRect().Centre());
     PointFromAbove(*arrow, *target);

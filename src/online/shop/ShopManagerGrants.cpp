@@ -11,13 +11,12 @@
 #include "player/PlayerData.h"
 #include "services/Providers.h"
 
+using PlayerKeys::GRANTED_TRANSACTIONS;
+
 namespace {
 
 constexpr int LAST_PIGGY_BANK_LEVEL = 3;
 
-/// The latest transaction ids, each between spaces. They are saved together with the goods, so a purchase that the
-/// store delivers again after a crash is not granted twice.
-constexpr StringKey GRANTED_TRANSACTIONS{"PROD_GrantedTransactions", " "};
 constexpr std::size_t GRANTED_TRANSACTIONS_LENGTH = 1024;
 
 bool WasGranted(const services::Purchase& purchase)

@@ -121,6 +121,9 @@ inline constexpr IntKey SHOP_SPECIAL_OFFER_REWARD_ID{"PROD_SHOP_SPECIAL_OFFER_RE
 inline constexpr IntKey SHOP_SPECIAL_OFFER_PREVIOUS_DAY{"PROD_SHOP_SPECIAL_OFFER_PREVIOUS_DAY"};
 inline constexpr BoolKey SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME{
     "PROD_SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME"};
+/// The latest transaction ids, each between spaces. They are saved together with the goods, so a purchase that the
+/// store delivers again after a crash is not granted twice.
+inline constexpr StringKey GRANTED_TRANSACTIONS{"PROD_GrantedTransactions", " "};
 inline constexpr BoolKey SERVER_REWARD_STORED_KEY{"PROD_SERVER_REWARD_STORED_KEY"};
 inline constexpr NumberKey<Backend::PendingRewardType> SERVER_REWARD_TYPE_KEY{"PROD_SERVER_REWARD_TYPE_KEY"};
 

@@ -76,6 +76,7 @@ GameOptions Monkey::Connect()
 void Monkey::Prepare(platform::HeadlessHost& host)
 {
     host.http = std::make_unique<FlakyHttp>(std::move(host.http), *host.clock, network);
+    crashes.Watch(host);
     if (std::exchange(reinstalls, false)) {
         host.preferences->DeleteAll();
     }
@@ -91,14 +92,23 @@ MonkeyReport Monkey::Run()
             Inspect();
         }
     } catch (const std::exception& error) {
-        report.failure = fmt::format("{}\n  Level {}, {} shows: {}\n  {}", error.what(),
-                                     LevelManager::GetLevelNumberToPlay(), Scenes::ActiveName(),
-                                     fmt::format("{:.600}", fmt::format("{}", fmt::join(game.VisibleTexts(), " | "))),
-                                     fmt::join(lastActs, "\n  "));
+        report.failure = fmt::format("{}\n  {}\n  {}", error.what(), Whereabouts(), fmt::join(lastActs, "\n  "));
     }
     report.gameSeconds = Now();
+    report.crashes = crashes.Tally();
     SavePicture();
     return report;
+}
+
+std::string Monkey::Whereabouts() const
+{
+    // Between two scenes, or after a failed start, there may be no level or screen to tell of.
+    try {
+        return fmt::format("Level {}, {} shows: {:.600}", LevelManager::GetLevelNumberToPlay(), Scenes::ActiveName(),
+                           fmt::format("{}", fmt::join(game.VisibleTexts(), " | ")));
+    } catch (const std::exception& error) {
+        return fmt::format("Nothing more is known: {}", error.what());
+    }
 }
 
 double Monkey::Now() const
@@ -146,6 +156,10 @@ void Monkey::Observe()
         Note("starts the game that it has quit");
         game.KillAndRestart();
         game.Step();
+    }
+    if (crashes.HasCrashed()) {
+        Note("loses power");
+        Kill();
     }
     const std::chrono::seconds elapsed(static_cast<int>(game.Host().clock->Seconds()));
     server.SetTime(TestServer::START + scenario.lateness + elapsed);

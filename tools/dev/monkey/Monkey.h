@@ -3,6 +3,7 @@
 #include "monkey/FlakyHttp.h"
 #include "monkey/Neighbours.h"
 #include "monkey/Scenario.h"
+#include "support/Crashes.h"
 #include "support/autoplay/AutoPlayer.h"
 #include "support/server/TestServer.h"
 
@@ -21,6 +22,8 @@ struct MonkeyReport {
     double gameSeconds = 0;
     int levelsWon = 0;
     std::set<std::string> dialogs;
+    /// Of the crashes checked, by where each stopped the disk.
+    std::map<std::string, int> crashes;
     /// Of everything that the monkey did, to tell that a replay was exact.
     std::size_t fingerprint = 0;
     /// Empty when nothing was found.
@@ -44,6 +47,7 @@ private:
     TestServer& SetServerClock();
     GameOptions Connect();
     void Prepare(platform::HeadlessHost& host);
+    std::string Whereabouts() const;
     double Now() const;
     void ChangeMood();
     void DoAnAct();
@@ -74,6 +78,8 @@ private:
     void ChangeWeather();
     void Suspend();
     void Restart();
+    void Relaunch(bool kills);
+    void Kill();
     void Reinstall();
     void SetDate();
     void RestartServer();
@@ -90,6 +96,7 @@ private:
     Network network;
     AutoPlayer player;
     bool reinstalls = false;
+    Crashes crashes;
     Game game;
 
     Mood mood = Mood::Playing;

@@ -9,7 +9,7 @@
 
 #include <numeric>
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MonkeyReport, gameSeconds, levelsWon, dialogs, fingerprint, failure)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MonkeyReport, gameSeconds, levelsWon, dialogs, crashes, fingerprint, failure)
 
 /// Null unless the leak sanitizer is linked in.
 extern "C" [[gnu::weak]] int __lsan_do_recoverable_leak_check(); // NOLINT(bugprone-reserved-identifier)
@@ -41,6 +41,9 @@ public:
         for (const std::string& dialog : report.dialogs) {
             ++seedsByDialog[dialog];
         }
+        for (const auto& [where, count] : report.crashes) {
+            crashesByPlace[where] += count;
+        }
     }
 
     /// Answers the exit status.
@@ -57,6 +60,13 @@ public:
         }
         fmt::print("\nReached {} dialogs, each by this many seeds: {}\n", reached.size(), fmt::join(reached, ", "));
         fmt::print("Not reached: {}\n", fmt::join(missed, ", "));
+        std::vector<std::string> crashes;
+        int crashCount = 0;
+        for (const auto& [where, count] : crashesByPlace) {
+            crashes.push_back(fmt::format("{} {}", where, count));
+            crashCount += count;
+        }
+        fmt::print("{} crashes checked, by where each stopped the disk: {}\n", crashCount, fmt::join(crashes, ", "));
         fmt::print("{:.2f} game-hours found nothing. Failed seeds: [{}]\n", cleanSeconds / 3600,
                    fmt::join(failedSeeds, ", "));
         return failedSeeds.empty() ? 0 : 1;
@@ -66,6 +76,7 @@ private:
     double cleanSeconds = 0;
     std::vector<int> failedSeeds;
     std::map<std::string, int, std::less<>> seedsByDialog;
+    std::map<std::string, int> crashesByPlace;
 };
 
 MonkeyReport Play(int seed, const Campaign& campaign)

@@ -52,13 +52,41 @@ void Monkey::Suspend()
 
 void Monkey::Restart()
 {
-    const double seconds = AnyAbsence();
-    const bool kills = dice.OneIn(2);
-    Note(fmt::format("{} the game for {} s", kills ? "kills" : "closes", seconds));
-    if (!kills) {
-        game.Send({.type = platform::EventType::Quit});
+    const int step = dice.Range(0, 40);
+    switch (dice.Range(0, 4)) {
+    case 0: Relaunch(false); break;
+    case 1: Relaunch(true); break;
+    case 2:
+        Note(fmt::format("will lose power at file step {}", step));
+        crashes.CrashAtStep(step);
+        break;
+    default: Note(fmt::format("will fill the disk at file step {}", step)); crashes.FailStep(step);
     }
+}
+
+void Monkey::Relaunch(bool kills)
+{
+    if (kills) {
+        Note("kills the game");
+        Kill();
+        return;
+    }
+    const double seconds = AnyAbsence();
+    Note(fmt::format("closes the game for {} s", seconds));
+    game.Send({.type = platform::EventType::Quit});
     game.KillAndRestart(seconds);
+    timeAway += seconds;
+    game.Step();
+}
+
+/// Whatever the disk holds then is what the game comes back to.
+void Monkey::Kill()
+{
+    const double seconds = AnyAbsence();
+    Note(fmt::format("is off for {} s", seconds));
+    crashes.Crash();
+    game.KillAndRestart(seconds);
+    crashes.CheckStart();
     timeAway += seconds;
     game.Step();
 }
@@ -67,7 +95,8 @@ void Monkey::Reinstall()
 {
     Note("wipes the save");
     reinstalls = true;
-    Restart();
+    crashes.Forget();
+    Relaunch(dice.OneIn(2));
 }
 
 void Monkey::SetDate()

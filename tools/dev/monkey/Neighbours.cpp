@@ -3,7 +3,7 @@
 #include "level/LevelManager.h"
 #include "monkey/Nonsense.h"
 #include "online/packets/Limits.h"
-#include "player/PlayerData.h"
+#include "player/store/PlayerKeys.h"
 #include "support/Online.h"
 
 using namespace Backend::ServerInfo;
@@ -33,14 +33,15 @@ Neighbours::Neighbours(const TestServer& server, int playerLevel, Dice& dice) : 
 
 void Neighbours::Stir()
 {
-    const std::string player = PlayerData::Instance->GetCachedUserID();
+    // Read from the save, because between two scenes there is no PlayerData.
+    const std::string player = PlayerKeys::PLAYER_CACHED_UUID_KEY.Get();
     TestPlayer& person = dice.Pick(people);
     switch (dice.Range(0, 10)) {
     case 0: person.Post(API_TEAM_KICK, {.userID = player}); break;
     case 1: person.Get(API_TEAM_REQUEST_HELP); break;
     case 2:
         person.Post(API_TEAM_LEAVE);
-        person.Post(API_TEAM_JOIN, {.requestString = PlayerData::Instance->CachedTeamID()});
+        person.Post(API_TEAM_JOIN, {.requestString = PlayerKeys::CACHED_TEAM_ID_KEY.Get()});
         break;
     case 3: person.Post(API_JOIN_HEAVEN_TRIAL, {.levelNumber = person.level}); break;
     case 4:
