@@ -70,6 +70,9 @@ export DISPLAY
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # Nothing to hear, and nothing for the speakers of whoever runs this.
 export SDL_AUDIODRIVER=dummy
+# For a build with the leak checker.
+LSAN_OPTIONS="suppressions=$(dirname "$(readlink -f "$0")")/SystemLeaks.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 
 mkdir -m 700 "$scratch/server"
 "$server_program" --home "$scratch/server" --address 127.0.0.1 --port 0 --stand-in-identity &>"$scratch/server.log" &
