@@ -108,7 +108,9 @@ agree_to_terms() {
 until_true 120 "the player agreed to the terms and registered" agree_to_terms
 
 # The first level starts by itself, with its tutorial; the screenshot shows how far it went.
-sleep 5
+level_started() { grep -q '"event":"level_start","parameters":{"level_name":"1"}' "$scratch/player/data/services.jsonl"; }
+until_true 60 "level 1 started" level_started
+sleep 3
 import -window "$window" "$output/level-1.png"
 is_alive "$game" || fail "the game ended in level 1"
 colours=$(convert "$output/level-1.png" -scale 54x96 -unique-colors -format '%w' info:)
@@ -119,7 +121,8 @@ kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 ((status == 0)) || fail "the game exited with $status when asked to close"
-[[ -s $scratch/player/data/preferences ]] || fail "the game kept no saved game"
+grep -q '^i 34:PROD_APP_TERMS_OF_USE_ACCEPTED_KEY 1:1$' "$scratch/player/data/preferences" ||
+    fail "the saved game does not hold that the terms were accepted"
 
 kill -TERM "$server"
 status=0
