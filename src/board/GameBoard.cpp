@@ -185,8 +185,9 @@ std::vector<BoardTile*> GameBoard::TilesWhere(const std::function<bool(const Boa
 BoardTile* GameBoard::TileUnder(Vec2 point)
 {
     const Vec2 cell = (point - TileAt(0, 0).position) / TileSize();
-    const int x = static_cast<int>(0.5f + cell.x);
-    const int y = static_cast<int>(0.5f - cell.y);
+    // Rounded down, not towards zero, so that a point beyond the left or top edge finds no tile.
+    const int x = static_cast<int>(std::floor(0.5f + cell.x));
+    const int y = static_cast<int>(std::floor(0.5f - cell.y));
     return levelData && IsOnGrid(x, y) ? &TileAt(x, y) : nullptr;
 }
 

@@ -44,7 +44,7 @@ public:
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
     constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr): clang-tidy 14 errs.
 
 private:
     constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks) / static_cast<double>(unit); }

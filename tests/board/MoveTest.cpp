@@ -79,6 +79,11 @@ TEST(Move, ThePointerFindsTheTileUpToItsEdge)
     board.MoveTo({0, -4.99f});
     EXPECT_EQ(board->GetClickedTile(), nullptr);
     EXPECT_FALSE(board->ClickBoard());
+    // Within a tile's width beyond the grid's left and top edges lies no tile either.
+    for (const Vec2& beyond : {Vec2(-0.7f, 0), Vec2(0, 0.7f), Vec2(-0.9f, 0.9f)}) {
+        board.MoveTo(board->TileAt(0, 0).position + beyond * TileSize());
+        EXPECT_EQ(board->GetClickedTile(), nullptr) << beyond.x << ", " << beyond.y;
+    }
 }
 
 TEST(Shuffle, AlwaysLeavesAPairAndMovesOnlyBlocks)

@@ -40,6 +40,7 @@ template <class Row, class Field>
 std::vector<Field> Column(const std::vector<Row>& rows, Field Row::*field)
 {
     std::vector<Field> column;
+    column.reserve(rows.size());
     for (const Row& row : rows) {
         column.push_back(row.*field);
     }
@@ -54,6 +55,7 @@ inline std::optional<StatusCode> StatusOf(const HttpsClient::Reply& reply)
 inline std::vector<TestPlayer> Players(const TestServer& server, int count, int level)
 {
     std::vector<TestPlayer> players;
+    players.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) {
         players.emplace_back(server, level);
     }

@@ -26,14 +26,16 @@ ui::Element Wallpaper()
 {
     constexpr int COLUMNS = 5;
     constexpr int ROWS = 11;
+    constexpr int MIDDLE_COLUMN = COLUMNS / 2;
+    constexpr int MIDDLE_ROW = ROWS / 2;
     constexpr float SPACING = 250;
     const auto block = [](int index) {
         constexpr const char* COLOURS[] = {"BLUE", "GREEN", "RED", "YELLOW", "PURPLE"};
         const int row = index / COLUMNS;
-        const float x = static_cast<float>(index % COLUMNS - COLUMNS / 2) + (row % 2 == 0 ? 0.25f : -0.25f);
+        const float x = static_cast<float>(index % COLUMNS - MIDDLE_COLUMN) + (row % 2 == 0 ? 0.25f : -0.25f);
         return kit::Icon(fmt::format("board/OBJECT_BLOCK_{}_NORMAL", COLOURS[(index + 2 * row) % COLUMNS]), 110)
             .Rotate(index % 2 == 0 ? 14 : -14)
-            .At(x * SPACING, static_cast<float>(row - ROWS / 2) * SPACING);
+            .At(x * SPACING, static_cast<float>(row - MIDDLE_ROW) * SPACING);
     };
     return ui::Stack(ui::Repeat(COLUMNS * ROWS, block)).Alpha(0.13f).At(0, 0).With<LoadingImageTranslation>();
 }
@@ -119,6 +121,7 @@ void Loading::PopLabel()
 void Loading::OnShown()
 {
     const std::vector<Action> actions = std::exchange(performOnShow, {});
+    // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot compile a reversed view of it.
     for (auto action = actions.rbegin(); action != actions.rend(); ++action) {
         try {
             (*action)();

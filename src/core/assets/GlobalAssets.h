@@ -44,9 +44,12 @@ inline constexpr Color STAR_NORMAL = Color::Hex(0xfff6d8);
 
 /// The two ends of the range from which a booster's sparks take their colours.
 using Gradient = std::array<Color, 2>;
+// These few keep the names by which the rest of the game knows them.
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Gradient adBoosterCreationColor{Color::Hex(0xff9be6), Color::Hex(0xb06bff)};
 inline constexpr Gradient boosterCreationColor1{Color::Hex(0xfff3a8), Color::Hex(0xffb02e)};
 inline constexpr Gradient boosterCreationColor2{Color::Hex(0xc8f4ff), Color::Hex(0x4fb8ff)};
+// NOLINTEND(readability-identifier-naming)
 
 inline constexpr const char* UI_HEART_NORMAL = "icons/heart";
 inline constexpr const char* UI_COINS = "icons/coin";
@@ -55,8 +58,10 @@ inline constexpr const char* UI_STAR_CHEST = "icons/chest_star";
 inline constexpr const char* UI_ROCKET = "board/OBJECT_ROCKET_VERTICAL";
 inline constexpr const char* UI_BARREL = "board/OBJECT_BARREL";
 inline constexpr const char* UI_STORM = "board/OBJECT_STORM_NORMAL";
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr const char* defaultFBProfilePicture = "icons/avatar";
 inline constexpr const char* defaultCountryFlag = "flags/default";
+// NOLINTEND(readability-identifier-naming)
 
 const Sprite& GetSpriteByObjectType(ObjectType type);
 /// A colour's block with its plain face; the rocket, barrel and storm hints follow it in `ObjectType`.

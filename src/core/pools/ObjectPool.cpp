@@ -56,7 +56,7 @@ void ObjectPool::Preload(const std::string& folder, const PreloadRule& rule)
     Log::Info(typeid(*this), "Loading {} from Resources...", folder);
     for (const std::string& name : Templates::NamesIn(folder)) {
         PoolEntry& entry = entries[name];
-        entry.path = folder + "/" + name;
+        entry.path = fmt::format("{}/{}", folder, name);
         const std::optional<int> ruled = rule ? rule(name) : std::nullopt;
         // A template's own count is known only from a copy of it.
         const int count = ruled ? *ruled : CreateFromEntry(entry).poolCount;

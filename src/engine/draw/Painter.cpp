@@ -15,7 +15,7 @@ float Settle(float pixels)
 
 std::uint8_t ToByte(float channel)
 {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 Painter::Corner Between(const Painter::Corner& from, const Painter::Corner& to, float factor)

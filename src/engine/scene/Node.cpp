@@ -108,6 +108,7 @@ void Node::Destroy()
 
 void Node::DestroyChildren()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): switching a child off may add children, which would move the others.
     for (std::size_t i = 0; i < children.size(); ++i) {
         children[i]->Destroy();
         children[i]->SetActive(false);

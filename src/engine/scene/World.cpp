@@ -122,6 +122,7 @@ void World::RunUpdates()
 void World::RunRepeats()
 {
     std::erase_if(repetitions, [](const Repetition& repetition) { return !repetition.owner; });
+    // NOLINTNEXTLINE(modernize-loop-convert): a call may add repetitions, which wait for the next frame.
     for (std::size_t i = 0, count = repetitions.size(); i < count; ++i) {
         while (repetitions[i].owner && repetitions[i].due <= Time::Uncapped() + TOLERANCE) {
             repetitions[i].due += repetitions[i].period;

@@ -104,6 +104,7 @@ RoutineState& RoutineState::Start(const Object* owner, Routine routine)
 
 void RoutineState::ResumeAll()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which wait for the next frame.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         RoutineState& routine = *routines[i];
         try {
@@ -120,6 +121,7 @@ void RoutineState::ResumeAll()
 
 void RoutineState::ResumeAtEndOfFrame()
 {
+    // NOLINTNEXTLINE(modernize-loop-convert): as above.
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         if (RoutineState& routine = *routines[i]; routine.IsRunning() && routine.wait.endOfFrame) {
             routine.Resume();

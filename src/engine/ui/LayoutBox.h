@@ -4,8 +4,9 @@
 
 namespace ui {
 
-/// Points of a rectangle, as fractions from its bottom left.
+/// Points of a rectangle, as fractions from its bottom left. They read as the values of an enumeration.
 namespace Anchor {
+// NOLINTBEGIN(readability-identifier-naming)
 inline constexpr Vec2 TopLeft{0, 1};
 inline constexpr Vec2 Top{0.5f, 1};
 inline constexpr Vec2 TopRight{1, 1};
@@ -15,6 +16,7 @@ inline constexpr Vec2 Right{1, 0.5f};
 inline constexpr Vec2 BottomLeft{0, 0};
 inline constexpr Vec2 Bottom{0.5f, 0};
 inline constexpr Vec2 BottomRight{1, 0};
+// NOLINTEND(readability-identifier-naming)
 } // namespace Anchor
 
 /// How a node is sized, and how it places its children. Nodes without one are left alone.

@@ -47,7 +47,7 @@ std::string ScoreLine(int score)
 ui::Element LevelCompletedDialog::Layout()
 {
     const LevelEndedData& result = *LevelManager::Instance->levelEndedData;
-    const ui::Element window = kit::Window(
+    ui::Element window = kit::Window(
         result.levelName,
         {
             ui::Stack({kit::Rays(620).At(0, 0)})
@@ -162,6 +162,7 @@ void LevelCompletedDialog::LandStar(int index)
 void LevelCompletedDialog::FillPiggyBank()
 {
     std::vector<Vec2> sources;
+    sources.reserve(static_cast<std::size_t>(achievedStars));
     for (int index = 0; index < achievedStars; ++index) {
         sources.push_back(stars[index].image->Position());
     }

@@ -6,9 +6,11 @@
 /// values read as their defaults.
 class MorvexFirebase : public Component {
 public:
+    // NOLINTBEGIN(readability-identifier-naming): the names by which the rest of the game knows them.
     static constexpr const char* RemoteConfig_DailyAdsLimit = "daily_ads_limit";
     static constexpr const char* RemoteConfig_ShopLimitedOfferActive = "shop_limited_offer_active";
     static constexpr const char* RemoteConfig_ShopLimitedOfferId = "shop_limited_offer_id";
+    // NOLINTEND(readability-identifier-naming)
 
     static inline Ref<MorvexFirebase> Instance;
 

@@ -99,7 +99,7 @@ CertificateFiles ProvideCertificate(const Config& config)
     if (!network.certificate.empty()) {
         return {config.home / network.certificate, config.home / network.privateKey};
     }
-    const CertificateFiles own{config.home / "certificate.pem", config.home / "private-key.pem"};
+    CertificateFiles own{config.home / "certificate.pem", config.home / "private-key.pem"};
     if (!IsValidFor(own, network.hostName)) {
         Make(own, network.hostName);
     }

@@ -21,7 +21,7 @@ constexpr std::chrono::seconds LONGEST_ANSWER{60};
 constexpr std::uint64_t BODY_LIMIT_TOLERANCE = 8;
 
 struct Traits : restinio::default_tls_traits_t {
-    static constexpr bool use_connection_count_limiter = true;
+    static constexpr bool use_connection_count_limiter = true; // NOLINT(readability-identifier-naming): the library's.
 };
 
 /// RESTinio starts its time limits only after the TLS handshake, so a peer that never speaks would hold its socket for

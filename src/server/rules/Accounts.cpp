@@ -126,7 +126,7 @@ wire::ChangeCountryResponse ChangeCountry(Call& call, const wire::ChangeCountryR
 
 std::string IssueSyncKey(const Call& call, SyncPurpose purpose, Id sourceId)
 {
-    const std::string key = NewUuid();
+    std::string key = NewUuid();
     const Time expiry = call.now + call.config.limits.syncKeyLife;
     call.store.players.SetSyncKey(call.caller.id, purpose, Digest::Of(key), sourceId, expiry);
     return key;

@@ -94,7 +94,7 @@ bool IsEligible(const Player& player, Competition competition)
 
 std::optional<Round> RunningRound(const Call& call, Competition competition)
 {
-    const auto stored = call.store.rounds.LatestStarted(competition, call.now);
+    auto stored = call.store.rounds.LatestStarted(competition, call.now);
     if (stored && IsRunning(*stored, call.now)) {
         return stored;
     }

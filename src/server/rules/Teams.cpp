@@ -80,7 +80,7 @@ wire::Team JoinTeam(Call& call, const wire::StringRequest& request)
     Require(call.caller.level >= std::max(team.requiredLevel, TEAMS_LEVEL), StatusCode::LEVEL_TOO_LOW);
     Require(team.members < TEAM_SIZE, StatusCode::TEAM_IS_FULL);
 
-    const wire::Team joined = AddCaller(call, team.id);
+    wire::Team joined = AddCaller(call, team.id);
     PostToChat(call, fmt::format("{} joined the team", call.caller.nickname));
     return joined;
 }
@@ -144,7 +144,7 @@ Id OwnTeamId(const Call& call)
 Player TeamMate(const Call& call, const wire::UserIDRequest& request)
 {
     const Id teamId = OwnTeamId(call);
-    const Player mate = Required(call.store.players.FindByUserId(request.userID.Str()), StatusCode::USER_NOT_FOUND);
+    Player mate = Required(call.store.players.FindByUserId(request.userID.Str()), StatusCode::USER_NOT_FOUND);
     Require(mate.teamId == teamId && mate.id != call.caller.id, StatusCode::UNAUTHORIZED);
     return mate;
 }

@@ -28,7 +28,7 @@ std::exception_ptr FailureOf(const Action& action)
 template <class Action>
 std::exception_ptr InTransaction(Connection& connection, std::string_view begin, const Action& action)
 {
-    const auto failure = FailureOf([&] {
+    auto failure = FailureOf([&] {
         connection.Run(begin);
         action();
         connection.Run("COMMIT");
@@ -43,7 +43,7 @@ std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
 {
     Store store{connection};
     connection.Run("SAVEPOINT job");
-    const auto failure = FailureOf([&] { job.work(store); });
+    auto failure = FailureOf([&] { job.work(store); });
     if (failure) {
         connection.Run("ROLLBACK TO job");
     }

@@ -64,6 +64,7 @@ void ChooseCountryDialog::InAnimationEnded()
 {
     BaseDialog::InAnimationEnded();
     std::vector<std::string> names;
+    names.reserve(std::size(Backend::AVAILABLE_COUNTRIES));
     for (const Backend::Country& country : Backend::AVAILABLE_COUNTRIES) {
         names.emplace_back(country.name);
     }
