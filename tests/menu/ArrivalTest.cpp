@@ -88,6 +88,12 @@ TEST(AfterLevel, TheFirstWinIsCelebratedAndLeadsToTheLevelButton)
     EXPECT_TRUE(Controls::IsInputLocked());
 
     game.UntilDialog<ChapterPreviewDialog>(1);
+    EXPECT_TRUE(game.Shows("Chapter unlocked!"));
+    // The next chapter is still locked.
+    game.Tap("Next");
+    EXPECT_FALSE(game.Shows("Chapter unlocked!"));
+    game.Tap("Previous");
+    EXPECT_TRUE(game.Shows("Chapter unlocked!"));
     game.Tap("Continue");
     game.UntilDialog<LevelButtonTutorialDialog>();
     game.Advance(1);

@@ -59,7 +59,7 @@ void ChapterPreviewDialog::Initialize(Mode mode)
 ui::Element ChapterPreviewDialog::Layout()
 {
     const ui::Element unlocked = ui::Column({
-        kit::Title("Chapter unlocked!").FontSize(84),
+        kit::Title("Chapter unlocked!").FontSize(84).Bind(unlockedTitle),
         kit::Button("Continue").OnClick(this, &ChapterPreviewDialog::Hide),
     });
     return kit::Window(kit::Ribbon("").Bind(title), {Scenery(), unlocked.Gap(20).Bind(chapterUnlockedText)})
@@ -114,6 +114,7 @@ void ChapterPreviewDialog::SetCurrentIndex(int index)
     title->SetText(CHAPTERS[currentIndex].title);
     message->SetText(FirstLevelOf(currentIndex));
     padlock->SetActive(currentIndex > CurrentChapter());
+    unlockedTitle->GetNode().SetActive(currentIndex <= CurrentChapter());
     leftButton->SetActive(currentIndex > 0);
     rightButton->SetActive(currentIndex < LAST_CHAPTER);
     PopIn(title->GetNode(), 0);

@@ -29,6 +29,8 @@ private:
     Ref<Text> title;
     Ref<Text> message;
     Ref<Node> chapterUnlockedText;
+    /// Said only over a chapter that is open: paging on in unlock mode reaches padlocked ones too.
+    Ref<Text> unlockedTitle;
     Ref<Node> padlock;
     Ref<Node> leftButton;
     Ref<Node> rightButton;
