@@ -88,8 +88,15 @@ Backend::DataStructures::FacebookCredentialsResponse TestPlayer::LogInSocially(c
 HttpsClient::Reply TestPlayer::Send(const Backend::Endpoint& endpoint, const std::string& body,
                                     std::string_view argument)
 {
-    if (!connection || WasClosed(*connection)) {
-        connection.emplace(port, certificate);
+    const HttpsClient::Request request{endpoint.verb, endpoint.PathWith(argument), token, body};
+    if (connection && !WasClosed(*connection)) {
+        try {
+            return connection->Exchange(request);
+        } catch (const std::runtime_error&) {
+            // A kept connection can be closed by the server while the request is on its way, as any client knows.
+            // Sent again on a new one, a request that the server really cannot take fails again.
+        }
     }
-    return connection->Exchange({endpoint.verb, endpoint.PathWith(argument), token, body});
+    connection.emplace(port, certificate);
+    return connection->Exchange(request);
 }
