@@ -17,6 +17,8 @@ constexpr int OPAQUE = 255;
 constexpr int SMALLEST_MIPMAP = 2;
 /// Moves to a smaller copy only once that would hardly be enlarged, which keeps sprites crisp.
 constexpr float MIPMAP_BIAS = -0.4F;
+/// A frame that the driver has not drawn by then never will be, so waiting longer would only hang the game.
+constexpr GLuint64 LONGEST_FRAME_NANOSECONDS = 1'000'000'000;
 
 SDL_Rect ToSdl(PixelRect rect)
 {
@@ -50,6 +52,11 @@ SdlRenderer::SdlRenderer(const Window& window, const SdlWindow* screen) : window
         throw FatalError(fmt::format("Cannot draw ({}). Install a graphics driver, such as Mesa.", SDL_GetError()));
     }
     openGl = std::string_view(info.name) == "opengl";
+    if (openGl) {
+        fences = {GlFunction<GLsync(GLenum, GLbitfield)>("glFenceSync"),
+                  GlFunction<GLenum(GLsync, GLbitfield, GLuint64)>("glClientWaitSync"),
+                  GlFunction<void(GLsync)>("glDeleteSync")};
+    }
     premultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     if (screen != nullptr) {
         SDL_ShowWindow(target);
@@ -141,6 +148,21 @@ void SdlRenderer::EndFrame()
         Clear(renderer.get(), BAR_COLOUR);
         SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, &picture);
         SDL_RenderPresent(renderer.get());
+    }
+    KeepUp();
+}
+
+/// Waits until the frame before this one has been drawn. A driver that draws on threads of its own queues frames
+/// without limit while nothing shows them, and each queued frame holds all of its work in memory.
+void SdlRenderer::KeepUp()
+{
+    if (fences.make == nullptr || fences.wait == nullptr || fences.remove == nullptr) {
+        return;
+    }
+    SDL_RenderFlush(renderer.get());
+    if (GLsync previous = std::exchange(lastFrame, fences.make(GL_SYNC_GPU_COMMANDS_COMPLETE, 0))) {
+        fences.wait(previous, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_FRAME_NANOSECONDS);
+        fences.remove(previous);
     }
 }
 

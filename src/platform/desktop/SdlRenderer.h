@@ -4,6 +4,8 @@
 #include "platform/Window.h"
 #include "platform/desktop/Sdl.h"
 
+#include <SDL_opengl.h>
+
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +45,7 @@ private:
     SDL_Texture* Find(TextureId texture) const;
     TexturePointer MakeTexture(Size size, SDL_TextureAccess access) const;
     void MakeMipmaps(SDL_Texture* texture) const;
+    void KeepUp();
     SDL_BlendMode BlendMode(Blend blend) const;
     SDL_Vertex Convert(const Vertex& vertex) const;
 
@@ -57,6 +60,14 @@ private:
     std::unordered_map<TextureId, TexturePointer> textures;
     std::uint32_t lastId = 0;
     std::vector<SDL_Vertex> converted;
+    /// OpenGL's, when it has them.
+    struct {
+        GLsync (*make)(GLenum, GLbitfield) = nullptr;
+        GLenum (*wait)(GLsync, GLbitfield, GLuint64) = nullptr;
+        void (*remove)(GLsync) = nullptr;
+    } fences;
+    /// Goes with the context.
+    GLsync lastFrame = nullptr;
 };
 
 } // namespace platform
