@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -19,6 +22,18 @@ constexpr int SMALLEST_MIPMAP = 2;
 constexpr float MIPMAP_BIAS = -0.4F;
 /// A frame that the driver has not drawn by then never will be, so waiting longer would only hang the game.
 constexpr GLuint64 LONGEST_FRAME_NANOSECONDS = 1'000'000'000;
+/// Pictures are megabytes each, and come and go with scenes.
+constexpr int PICTURE_SIZED_BYTES = 1 << 20;
+
+/// Gives blocks the size of a picture mappings of their own, so that one freed goes back to the system at once. The
+/// allocator would otherwise learn to keep them in its heap, where each freed one leaves a hole that the next, of
+/// another size, may not fit, and the heap grows with every change of scene.
+void KeepPicturesOutOfTheHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, PICTURE_SIZED_BYTES);
+#endif
+}
 
 SDL_Rect ToSdl(PixelRect rect)
 {
@@ -41,6 +56,7 @@ void Clear(SDL_Renderer* renderer, Rgba colour)
 
 SdlRenderer::SdlRenderer(const Window& window, const SdlWindow* screen) : window(window), screen(screen)
 {
+    KeepPicturesOutOfTheHeap();
     if (screen == nullptr) {
         hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN));
     }
