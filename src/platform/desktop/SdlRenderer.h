@@ -46,6 +46,7 @@ private:
     TexturePointer MakeTexture(Size size, SDL_TextureAccess access) const;
     void MakeMipmaps(SDL_Texture* texture) const;
     void KeepUp();
+    static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
     SDL_BlendMode BlendMode(Blend blend) const;
     SDL_Vertex Convert(const Vertex& vertex) const;
 
