@@ -9,7 +9,7 @@
 /// rest of the frame, and then the cache starts afresh with only what is still on screen.
 class GlyphCache {
 public:
-    static constexpr int PAGE_SIDE = 2048;
+    static constexpr int PAGE_SIDE = 1024;
 
     struct Entry {
         /// None for a glyph without ink.
