@@ -119,6 +119,8 @@ TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
         Premultiply(image->width, image->height, image->pixels);
     }
     Upload(texture.get(), {0, 0, image->width, image->height}, image->pixels.data());
+    // The driver has its own copy, and its smaller copies take as much again.
+    image.reset();
     if (openGl) {
         MakeMipmaps(texture.get());
     }
