@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/scene/World.h"
+#include "platform/Memory.h"
 
 #include <map>
 #include <stdexcept>
@@ -81,6 +82,7 @@ bool LoadPending()
         return false;
     }
     World::Get().ReplaceScene(*name);
+    platform::ReturnFreedMemory();
     Errors::Guard([&name] { BuildInOneBatch(scenes->At(*name), Root()); });
     OnLoaded.Raise(*name);
     return true;
