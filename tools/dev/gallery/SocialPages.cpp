@@ -30,6 +30,7 @@ constexpr int OWN_INDEX = 3;
 std::vector<Wire::BackendUser> Players()
 {
     std::vector<Wire::BackendUser> users;
+    users.reserve(NAMES.size());
     for (int i = 0; i < static_cast<int>(NAMES.size()); ++i) {
         users.push_back({.userID = i == OWN_INDEX ? CannedBackend::OWN_USER_ID : fmt::format("{:036}", i),
                          .nickname = NAMES[i],
@@ -50,6 +51,7 @@ std::vector<Wire::BackendUser> Players()
 std::vector<Wire::Team> Teams()
 {
     std::vector<Wire::Team> teams;
+    teams.reserve(TEAM_NAMES.size());
     for (int i = 0; i < static_cast<int>(TEAM_NAMES.size()); ++i) {
         teams.push_back({.teamID = std::to_string(i),
                          .teamName = TEAM_NAMES[i],
