@@ -51,6 +51,25 @@ TEST_F(InTeamWithBob, HisMessageRaisesTheMarksAndItsTagsAreNotObeyed)
     EXPECT_LT((*shown)->Size().y, 100);
 }
 
+TEST_F(InTeamWithBob, OnlyHisMessagesAreUnreadNotMine)
+{
+    game.Tap("Chat");
+    Write(game, "hello team");
+    ComeBack(game);
+    GoTo(game, "TeamTab");
+    EXPECT_FALSE(game.IsShown("TeamTab/Attention"));
+    EXPECT_FALSE(game.IsShown("Chat/Attention"));
+
+    game.Tap("Chat");
+    game.Advance(0.2);
+    ASSERT_TRUE(bob.Post(API_TEAM_SEND_MESSAGE, {.message = "hi Robin"}).Succeeded());
+    Write(game, "written before his arrived");
+    ComeBack(game);
+    GoTo(game, "TeamTab");
+    EXPECT_TRUE(game.IsShown("TeamTab/Attention")) << "his came before mine but was never loaded";
+    EXPECT_TRUE(game.IsShown("Chat/Attention"));
+}
+
 TEST(Chat, WhatOneGameWritesTheOtherShowsWithItsEmojiAndMarks)
 {
     TestServer server;

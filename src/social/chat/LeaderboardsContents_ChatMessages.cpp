@@ -12,12 +12,28 @@
 #include "social/common/SocialParts.h"
 #include "social/common/Toast.h"
 
+#include <ranges>
+
 namespace {
 
 namespace LanguageUtils = Backend::LanguageUtils;
 
 constexpr float MESSAGE_HEIGHT = 80;
 constexpr int KEYBOARD_LIMIT = 80;
+
+/// Whether someone else has written since the message last seen: the player has read what they wrote themselves.
+bool HasUnread(const std::vector<Wire::ChatMessage>& newestLast, std::string_view lastSeenID)
+{
+    for (const Wire::ChatMessage& message : std::views::reverse(newestLast)) {
+        if (message.messageID.Str() == lastSeenID) {
+            return false;
+        }
+        if (!message.mine) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -110,9 +126,8 @@ void LeaderboardsContents_ChatMessages::OnMessagesReceived(const Wire::ChatMessa
         return;
     }
     if (!reply.list.empty()) {
-        const std::string& newestID = reply.list.back().messageID.Str();
-        onLoaded.Raise(newestID != player.LastTeamMessageId());
-        player.SetLastTeamMessageId(newestID);
+        onLoaded.Raise(HasUnread(reply.list, player.LastTeamMessageId()));
+        player.SetLastTeamMessageId(reply.list.back().messageID.Str());
     }
     Fill(reply.list);
     ScrollToBottom();
