@@ -153,8 +153,8 @@ TEST_F(Canned, ARecycledRowNeverShowsAStrangersPicture)
 
 TEST(Nickname, ARefusalFloatsClearOfTheTitleAndTheFieldOnEveryShape)
 {
-    for (const platform::Size size : {platform::Size{1080, 1920}, {1080, 1800}, {1536, 2048}, {1080, 1620},
-                                      {1200, 1920}, {1080, 2340}}) {
+    for (const platform::Size size :
+         {platform::Size{1080, 1920}, {1080, 1800}, {1536, 2048}, {1080, 1620}, {1200, 1920}, {1080, 2340}}) {
         Game game{Save(), {.size = size}};
         game.Open<ChooseNicknameDialog>();
         game.Tap("Continue");

@@ -31,6 +31,8 @@ void FloatingTextAnimation::Build()
     Node& node = GetNode();
     node.SetSize({ROOM, ROOM});
     node.catchesTaps = false;
-    ui::Mount(node, ui::Stack({kit::Card({kit::Label("", 58).Name("Message").Wrap().Bind(text)}).Padding({44, 22, 44, 36})}).Fill());
+    ui::Mount(node,
+              ui::Stack({kit::Card({kit::Label("", 58).Name("Message").Wrap().Bind(text)}).Padding({44, 22, 44, 36})})
+                  .Fill());
     SetActive(false);
 }
