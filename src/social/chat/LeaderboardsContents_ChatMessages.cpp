@@ -12,7 +12,7 @@
 #include "social/common/SocialParts.h"
 #include "social/common/Toast.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -24,15 +24,13 @@ constexpr int KEYBOARD_LIMIT = 80;
 /// Whether someone else has written since the message last seen: the player has read what they wrote themselves.
 bool HasUnread(const std::vector<Wire::ChatMessage>& newestLast, std::string_view lastSeenID)
 {
-    for (const Wire::ChatMessage& message : std::views::reverse(newestLast)) {
-        if (message.messageID.Str() == lastSeenID) {
-            return false;
-        }
-        if (!message.mine) {
-            return true;
-        }
-    }
-    return false;
+    const auto isSeen = [lastSeenID](const Wire::ChatMessage& message) {
+        return message.messageID.Str() == lastSeenID;
+    };
+    // Back from the newest, to the one last seen or to one that someone else wrote.
+    const auto found = std::find_if(newestLast.rbegin(), newestLast.rend(),
+                                    [&](const Wire::ChatMessage& message) { return isSeen(message) || !message.mine; });
+    return found != newestLast.rend() && !isSeen(*found);
 }
 
 } // namespace
