@@ -159,6 +159,14 @@ void WriteMessage(Game& game)
     game.Tap("Emoji11");
 }
 
+void RefuseNickname(Game& game)
+{
+    game.Open<ChooseNicknameDialog>();
+    game.Tap("NicknameField");
+    game.Type("ab");
+    game.Tap("Continue");
+}
+
 void ReceiveLives(Game&)
 {
     Wire::HelpRewardList lives;
@@ -252,6 +260,7 @@ const GalleryPages PAGES{
     Page("PlayerInfoDialog-loading",
          {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
+    Page("ChooseNicknameDialog-refused", {.then = RefuseNickname}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
     {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
 };
