@@ -35,6 +35,16 @@ void Clear(SDL_Renderer* renderer, Rgba colour)
     SDL_RenderClear(renderer);
 }
 
+/// Weighs each colour by its alpha, where the pixels are.
+void Premultiply(int width, int height, std::span<std::uint8_t> rgba)
+{
+    // SDL offers this for ARGB alone, but all that matters is that alpha is the same byte.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    const int pitch = width * Image::BYTES_PER_PIXEL;
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, rgba.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
+                         rgba.data(), pitch);
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(const Window& window, const SdlWindow* screen) : window(window), screen(screen)
@@ -63,23 +73,34 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
         return TextureId::None;
     }
     const TextureId id{++lastId};
-    textures.emplace(id, std::move(texture));
-    std::vector<std::uint8_t> transparent;
+    SDL_Texture* const made = textures.emplace(id, std::move(texture)).first->second.get();
     if (rgba.empty()) {
-        transparent.resize(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
-        rgba = transparent;
+        // Transparent black is the same premultiplied or not.
+        const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
+        Upload(made, {0, 0, width, height}, transparent.data());
+    } else {
+        UpdateTexture(id, {0, 0, width, height}, rgba);
     }
-    UpdateTexture(id, {0, 0, width, height}, rgba);
     return id;
 }
 
 TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
 {
-    const auto image = LoadImage(path);
-    const TextureId id = image ? CreateTexture(image->width, image->height, image->pixels) : TextureId::None;
-    if (id != TextureId::None && openGl) {
-        MakeMipmaps(Find(id));
+    auto image = LoadImage(path);
+    TexturePointer texture = image ? MakeTexture({image->width, image->height}, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    if (!texture) {
+        return TextureId::None;
     }
+    // The decoded picture is ours, so it is weighed where it lies rather than in a copy.
+    if (premultiplied) {
+        Premultiply(image->width, image->height, image->pixels);
+    }
+    Upload(texture.get(), {0, 0, image->width, image->height}, image->pixels.data());
+    if (openGl) {
+        MakeMipmaps(texture.get());
+    }
+    const TextureId id{++lastId};
+    textures.emplace(id, std::move(texture));
     return id;
 }
 
@@ -89,17 +110,20 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<c
     if (region.width <= 0 || region.height <= 0 || rgba.size() < static_cast<std::size_t>(pitch) * region.height) {
         return;
     }
-    std::vector<std::uint8_t> multiplied;
-    if (premultiplied) {
-        // SDL offers this for ARGB alone, but all that matters is that alpha is the same byte.
-        static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-        multiplied.resize(rgba.size());
-        SDL_PremultiplyAlpha(region.width, region.height, SDL_PIXELFORMAT_ARGB8888, rgba.data(), pitch,
-                             SDL_PIXELFORMAT_ARGB8888, multiplied.data(), pitch);
-        rgba = multiplied;
+    if (!premultiplied) {
+        Upload(Find(texture), region, rgba.data());
+        return;
     }
+    std::vector<std::uint8_t> multiplied(rgba.begin(),
+                                         rgba.begin() + static_cast<std::ptrdiff_t>(pitch) * region.height);
+    Premultiply(region.width, region.height, multiplied);
+    Upload(Find(texture), region, multiplied.data());
+}
+
+void SdlRenderer::Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba)
+{
     const SDL_Rect rect = ToSdl(region);
-    SDL_UpdateTexture(Find(texture), &rect, rgba.data(), pitch);
+    SDL_UpdateTexture(texture, &rect, rgba, region.width * Image::BYTES_PER_PIXEL);
 }
 
 void SdlRenderer::BeginFrame(Rgba clearColour)
