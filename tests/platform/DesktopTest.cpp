@@ -3,6 +3,7 @@
 #include "platform/desktop/SdlWindow.h"
 #include "platform/headless/HeadlessHost.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -71,6 +72,20 @@ TEST_F(Drawing, AveragesFineDetailWhenDrawnSmall)
     renderer->BeginFrame({});
     Quad(texture, 16, WHITE);
     EXPECT_NEAR(At(8, 8), 64, 3);
+}
+
+TEST_F(Drawing, DrawsPicturesOfOddAndThinShapesSmall)
+{
+    // A smaller copy of the wrong size would leave the texture unusable, and it would draw black.
+    const TemporaryFolder folder;
+    for (const Size shape : {Size{5, 1}, Size{1, 7}, Size{9, 3}}) {
+        const auto file = folder.Path() / fmt::format("{}x{}.png", shape.width, shape.height);
+        ASSERT_TRUE(SavePng(Image::Filled(shape, {200, 0, 0}), file));
+        const TextureId texture = renderer->LoadTexture(file);
+        renderer->BeginFrame({});
+        Quad(texture, 4, WHITE);
+        EXPECT_NEAR(At(1, 1), 200, 2) << file;
+    }
 }
 
 TEST(Image, RefusesWhatIsDamagedOrTooLarge)

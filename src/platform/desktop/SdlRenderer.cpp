@@ -35,6 +35,27 @@ void Clear(SDL_Renderer* renderer, Rgba colour)
     SDL_RenderClear(renderer);
 }
 
+/// Half the size, rounded down but never below one pixel, each pixel the mean of the two by two it covers.
+Image Halved(const Image& picture)
+{
+    constexpr int BYTES = Image::BYTES_PER_PIXEL;
+    Image half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * BYTES);
+    const int right = std::min(picture.width - 1, 1) * BYTES;
+    const int below = std::min(picture.height - 1, 1) * picture.width * BYTES;
+    std::uint8_t* to = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* row = picture.pixels.data() + static_cast<std::ptrdiff_t>(2 * y) * picture.width * BYTES;
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* from = row + static_cast<std::ptrdiff_t>(2 * x) * BYTES;
+            for (int channel = 0; channel < BYTES; ++channel, ++from, ++to) {
+                *to = static_cast<std::uint8_t>((from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 /// Weighs each colour by its alpha, where the pixels are.
 void Premultiply(int width, int height, std::span<std::uint8_t> rgba)
 {
@@ -97,7 +118,7 @@ TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
     }
     Upload(texture.get(), {0, 0, image->width, image->height}, image->pixels.data());
     if (openGl) {
-        MakeMipmaps(texture.get());
+        MakeMipmaps(texture.get(), std::move(*image));
     }
     const TextureId id{++lastId};
     textures.emplace(id, std::move(texture));
@@ -206,18 +227,29 @@ SdlRenderer::TexturePointer SdlRenderer::MakeTexture(Size size, SDL_TextureAcces
 }
 
 /// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers.
-void SdlRenderer::MakeMipmaps(SDL_Texture* texture) const
+/// They are halved here from the picture just uploaded: a software driver takes many times longer over it.
+void SdlRenderer::MakeMipmaps(SDL_Texture* texture, Image picture) const
 {
     auto* setInteger = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
     auto* setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* setStore = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    auto* upload =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
     SDL_RenderFlush(renderer.get());
-    if (setInteger == nullptr || setFloat == nullptr || generate == nullptr ||
+    if (setInteger == nullptr || setFloat == nullptr || setStore == nullptr || upload == nullptr ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
         return;
     }
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
-    generate(GL_TEXTURE_2D);
+    // SDL leaves its own row length behind after an upload.
+    setStore(GL_UNPACK_ROW_LENGTH, 0);
+    setStore(GL_UNPACK_ALIGNMENT, Image::BYTES_PER_PIXEL);
+    int level = 0;
+    while (level < SMALLEST_MIPMAP && (picture.width > 1 || picture.height > 1)) {
+        picture = Halved(picture);
+        upload(GL_TEXTURE_2D, ++level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+    }
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     SDL_GL_UnbindTexture(texture);

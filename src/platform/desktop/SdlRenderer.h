@@ -42,7 +42,7 @@ private:
 
     SDL_Texture* Find(TextureId texture) const;
     TexturePointer MakeTexture(Size size, SDL_TextureAccess access) const;
-    void MakeMipmaps(SDL_Texture* texture) const;
+    void MakeMipmaps(SDL_Texture* texture, Image picture) const;
     static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
     SDL_BlendMode BlendMode(Blend blend) const;
     SDL_Vertex Convert(const Vertex& vertex) const;
