@@ -1,4 +1,5 @@
 #include "platform/FatalError.h"
+#include "platform/Log.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/headless/HeadlessHost.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -86,6 +88,23 @@ TEST_F(Drawing, DrawsPicturesOfOddAndThinShapesSmall)
         Quad(texture, 4, WHITE);
         EXPECT_NEAR(At(1, 1), 200, 2) << file;
     }
+}
+
+TEST_F(Drawing, LeavesAPictureDamagedPastItsHeaderBlankAndSaysSo)
+{
+    const TemporaryFolder folder;
+    const std::string png = EncodePng(Image::Filled({8, 8}, WHITE));
+    std::ofstream(folder.Path() / "damaged.png", std::ios::binary) << png.substr(0, png.find("IDAT") + 8);
+    std::string log;
+    const LogSink previous = SetLogSink([&log](LogLevel, std::string_view line) { log += line; });
+    EXPECT_EQ(renderer->LoadTexture(folder.Path() / "missing.png"), TextureId::None);
+    const TextureId damaged = renderer->LoadTexture(folder.Path() / "damaged.png");
+    EXPECT_EQ(renderer->TextureSize(damaged), (Size{8, 8}));
+    renderer->BeginFrame({});
+    Quad(damaged, 20, WHITE);
+    SetLogSink(previous);
+    EXPECT_EQ(At(5, 5), 0);
+    EXPECT_THAT(log, testing::HasSubstr("damaged.png"));
 }
 
 TEST(Image, RefusesWhatIsDamagedOrTooLarge)

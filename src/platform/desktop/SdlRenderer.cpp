@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlRenderer.h"
 
 #include "platform/FatalError.h"
+#include "platform/Log.h"
 #include "platform/desktop/SdlWindow.h"
 
 #include <SDL_opengl.h>
@@ -17,6 +18,8 @@ constexpr int OPAQUE = 255;
 constexpr int SMALLEST_MIPMAP = 2;
 /// Moves to a smaller copy only once that would hardly be enlarged, which keeps sprites crisp.
 constexpr float MIPMAP_BIAS = -0.4F;
+/// The most bytes of pictures decoded at once, ahead of their upload; past it, the oldest are uploaded first.
+constexpr std::size_t DECODING_BYTES = std::size_t{32} << 20U;
 
 SDL_Rect ToSdl(PixelRect rect)
 {
@@ -96,9 +99,7 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
     const TextureId id{++lastId};
     SDL_Texture* const made = textures.emplace(id, std::move(texture)).first->second.get();
     if (rgba.empty()) {
-        // Transparent black is the same premultiplied or not.
-        const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
-        Upload(made, {0, 0, width, height}, transparent.data());
+        Blank(made, {width, height});
     } else {
         UpdateTexture(id, {0, 0, width, height}, rgba);
     }
@@ -107,22 +108,80 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
 
 TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
 {
-    auto image = LoadImage(path);
-    TexturePointer texture = image ? MakeTexture({image->width, image->height}, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    const Size size = ReadImageSize(path);
+    TexturePointer texture = size.width > 0 && size.height > 0 && std::max(size.width, size.height) <= MAX_IMAGE_SIDE
+                                 ? MakeTexture(size, SDL_TEXTUREACCESS_STATIC)
+                                 : nullptr;
     if (!texture) {
         return TextureId::None;
     }
-    // The decoded picture is ours, so it is weighed where it lies rather than in a copy.
-    if (premultiplied) {
-        Premultiply(image->width, image->height, image->pixels);
-    }
-    Upload(texture.get(), {0, 0, image->width, image->height}, image->pixels.data());
-    if (openGl) {
-        MakeMipmaps(texture.get(), std::move(*image));
-    }
     const TextureId id{++lastId};
     textures.emplace(id, std::move(texture));
+    // Pictures are decoded on threads of their own, and go up when they are first drawn: the pictures of a frame are
+    // then decoded side by side.
+    const std::size_t bytes = static_cast<std::size_t>(size.width) * size.height * Image::BYTES_PER_PIXEL;
+    while (!pending.empty() && decodingBytes + bytes > DECODING_BYTES) {
+        FinishOldest();
+    }
+    decodingBytes += bytes;
+    pending.push_back(
+        {id, path, bytes,
+         std::async(std::launch::async, [path, weigh = premultiplied, levels = openGl ? SMALLEST_MIPMAP : 0] {
+             return Decode(path, weigh, levels);
+         })});
     return id;
+}
+
+SdlRenderer::Decoded SdlRenderer::Decode(const std::filesystem::path& path, bool weigh, int levels)
+{
+    Decoded decoded{.picture = LoadImage(path)};
+    if (!decoded.picture) {
+        return decoded;
+    }
+    // The decoded picture is ours, so it is weighed where it lies rather than in a copy.
+    Image& picture = *decoded.picture;
+    if (weigh) {
+        Premultiply(picture.width, picture.height, picture.pixels);
+    }
+    for (const Image* last = &picture; std::ssize(decoded.smaller) < levels && (last->width > 1 || last->height > 1);
+         last = &decoded.smaller.back()) {
+        decoded.smaller.push_back(Halved(*last));
+    }
+    return decoded;
+}
+
+void SdlRenderer::FinishOldest()
+{
+    Pending oldest = std::move(pending.front());
+    pending.pop_front();
+    decodingBytes -= oldest.bytes;
+    const Decoded decoded = oldest.decoded.get();
+    SDL_Texture* texture = Find(oldest.texture);
+    if (texture == nullptr) {
+        return;
+    }
+    if (!decoded.picture) {
+        LogError("Cannot load the picture {}, which stays blank.", oldest.path.string());
+        Blank(texture, SizeOf(texture));
+    } else {
+        Upload(texture, {0, 0, decoded.picture->width, decoded.picture->height}, decoded.picture->pixels.data());
+        if (openGl) {
+            MakeMipmaps(texture, decoded.smaller);
+        }
+    }
+}
+
+void SdlRenderer::FinishAll()
+{
+    while (!pending.empty()) {
+        FinishOldest();
+    }
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture)
+{
+    FinishAll();
+    textures.erase(texture);
 }
 
 void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba)
@@ -131,6 +190,7 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<c
     if (region.width <= 0 || region.height <= 0 || rgba.size() < static_cast<std::size_t>(pitch) * region.height) {
         return;
     }
+    FinishAll();
     if (!premultiplied) {
         Upload(Find(texture), region, rgba.data());
         return;
@@ -147,8 +207,17 @@ void SdlRenderer::Upload(SDL_Texture* texture, PixelRect region, const std::uint
     SDL_UpdateTexture(texture, &rect, rgba, region.width * Image::BYTES_PER_PIXEL);
 }
 
+void SdlRenderer::Blank(SDL_Texture* texture, Size size)
+{
+    // Transparent black is the same premultiplied or not.
+    const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(size.width) * size.height *
+                                                Image::BYTES_PER_PIXEL);
+    Upload(texture, {0, 0, size.width, size.height}, transparent.data());
+}
+
 void SdlRenderer::BeginFrame(Rgba clearColour)
 {
+    FinishAll();
     if (SizeOf(canvas.get()) != window.SurfaceSize()) {
         canvas = MakeTexture(window.SurfaceSize(), SDL_TEXTUREACCESS_TARGET);
     }
@@ -160,6 +229,7 @@ void SdlRenderer::BeginFrame(Rgba clearColour)
 void SdlRenderer::Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip,
                        std::span<const Vertex> vertices, std::span<const int> indices)
 {
+    FinishAll();
     SDL_Texture* source = Find(texture);
     const SDL_Rect clipRect = ToSdl(clip.value_or(PixelRect()));
     const bool clippedAway = clip && SDL_RectEmpty(&clipRect) == SDL_TRUE;
@@ -227,8 +297,8 @@ SdlRenderer::TexturePointer SdlRenderer::MakeTexture(Size size, SDL_TextureAcces
 }
 
 /// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers.
-/// They are halved here from the picture just uploaded: a software driver takes many times longer over it.
-void SdlRenderer::MakeMipmaps(SDL_Texture* texture, Image picture) const
+/// The smaller copies are halved on the CPU: a software driver takes far longer over it.
+void SdlRenderer::MakeMipmaps(SDL_Texture* texture, std::span<const Image> smaller) const
 {
     auto* setInteger = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
     auto* setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
@@ -244,10 +314,9 @@ void SdlRenderer::MakeMipmaps(SDL_Texture* texture, Image picture) const
     setStore(GL_UNPACK_ROW_LENGTH, 0);
     setStore(GL_UNPACK_ALIGNMENT, Image::BYTES_PER_PIXEL);
     int level = 0;
-    while (level < SMALLEST_MIPMAP && (picture.width > 1 || picture.height > 1)) {
-        picture = Halved(picture);
-        upload(GL_TEXTURE_2D, ++level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+    for (const Image& copy : smaller) {
+        upload(GL_TEXTURE_2D, ++level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               copy.pixels.data());
     }
     setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
