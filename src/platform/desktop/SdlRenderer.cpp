@@ -178,9 +178,16 @@ void SdlRenderer::FinishAll()
     }
 }
 
+bool SdlRenderer::IsPending(TextureId texture) const
+{
+    return std::ranges::any_of(pending, [texture](const Pending& entry) { return entry.texture == texture; });
+}
+
 void SdlRenderer::DestroyTexture(TextureId texture)
 {
-    FinishAll();
+    if (IsPending(texture)) {
+        FinishAll();
+    }
     textures.erase(texture);
 }
 
@@ -190,7 +197,10 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<c
     if (region.width <= 0 || region.height <= 0 || rgba.size() < static_cast<std::size_t>(pitch) * region.height) {
         return;
     }
-    FinishAll();
+    // Glyphs go up while the pictures of the frame are still being decoded, and need not wait for them.
+    if (IsPending(texture)) {
+        FinishAll();
+    }
     if (!premultiplied) {
         Upload(Find(texture), region, rgba.data());
         return;

@@ -64,6 +64,7 @@ private:
     /// Uploads the oldest pending picture, once it is decoded.
     void FinishOldest();
     void FinishAll();
+    bool IsPending(TextureId texture) const;
     void MakeMipmaps(SDL_Texture* texture, std::span<const Image> smaller) const;
     static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
     static void Blank(SDL_Texture* texture, Size size);
