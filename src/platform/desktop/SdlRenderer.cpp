@@ -163,11 +163,8 @@ void SdlRenderer::FinishOldest()
     if (!decoded.picture) {
         LogError("Cannot load the picture {}, which stays blank.", oldest.path.string());
         Blank(texture, SizeOf(texture));
-    } else {
+    } else if (!openGl || !UploadWithMipmaps(texture, *decoded.picture, decoded.smaller)) {
         Upload(texture, {0, 0, decoded.picture->width, decoded.picture->height}, decoded.picture->pixels.data());
-        if (openGl) {
-            MakeMipmaps(texture, decoded.smaller);
-        }
     }
 }
 
@@ -306,9 +303,10 @@ SdlRenderer::TexturePointer SdlRenderer::MakeTexture(Size size, SDL_TextureAcces
     return texture;
 }
 
-/// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers.
-/// The smaller copies are halved on the CPU: a software driver takes far longer over it.
-void SdlRenderer::MakeMipmaps(SDL_Texture* texture, std::span<const Image> smaller) const
+/// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers. The smaller copies are
+/// halved on the CPU, since a software driver takes far longer over it. They go up before the picture itself: a
+/// driver that keeps all sizes in one block then makes it once, rather than again with a copy of the picture.
+bool SdlRenderer::UploadWithMipmaps(SDL_Texture* texture, const Image& picture, std::span<const Image> smaller) const
 {
     auto* setInteger = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
     auto* setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
@@ -318,20 +316,21 @@ void SdlRenderer::MakeMipmaps(SDL_Texture* texture, std::span<const Image> small
     SDL_RenderFlush(renderer.get());
     if (setInteger == nullptr || setFloat == nullptr || setStore == nullptr || upload == nullptr ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        return;
+        return false;
     }
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(smaller.size()));
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     // SDL leaves its own row length behind after an upload.
     setStore(GL_UNPACK_ROW_LENGTH, 0);
     setStore(GL_UNPACK_ALIGNMENT, Image::BYTES_PER_PIXEL);
-    int level = 0;
-    for (const Image& copy : smaller) {
-        upload(GL_TEXTURE_2D, ++level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    for (auto level = static_cast<int>(smaller.size()); level >= 0; --level) {
+        const Image& copy = level == 0 ? picture : smaller[static_cast<std::size_t>(level) - 1];
+        upload(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                copy.pixels.data());
     }
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 SDL_BlendMode SdlRenderer::BlendMode(Blend blend) const

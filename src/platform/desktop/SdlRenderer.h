@@ -65,7 +65,7 @@ private:
     void FinishOldest();
     void FinishAll();
     bool IsPending(TextureId texture) const;
-    void MakeMipmaps(SDL_Texture* texture, std::span<const Image> smaller) const;
+    bool UploadWithMipmaps(SDL_Texture* texture, const Image& picture, std::span<const Image> smaller) const;
     static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
     static void Blank(SDL_Texture* texture, Size size);
     SDL_BlendMode BlendMode(Blend blend) const;
