@@ -106,6 +106,7 @@ void GameManager::ShowLevelCompletedDialog()
 {
     levelCompletedDialog = DialogManager::Show<LevelCompletedDialog>();
     LevelRecords::OnLevelAttemptFinished(true, attempt.totalMovesUsed);
+    LevelRecords::Settle(*LevelManager::Instance->levelEndedData);
     platform::Current().preferences->Save();
 }
 
@@ -187,6 +188,6 @@ void GameManager::GenerateLevelEndedData(bool completed) const
 void GameManager::LevelCompletedDialogFinished(const std::shared_ptr<LevelEndedData>& result)
 {
     EventMgr::Instance->CancelAllEvents();
-    Loading::Instance->PerformOnShow([result] { LevelRecords::Settle(*result); });
+    Loading::Instance->PerformOnShow(LevelRecords::SendWaiting);
     ApplicationManager::Instance->StartMenuScene(result);
 }

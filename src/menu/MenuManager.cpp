@@ -34,6 +34,9 @@ void MenuManager::QueueCoinsAnimation(int coins)
     if (Instance) {
         Instance->coinsAnimationPending = true;
         Instance->coinsAnimationCount += coins;
+        if (Instance->menuTopPanel) {
+            Instance->menuTopPanel->OnCoinsChanged();
+        }
     }
 }
 

@@ -51,6 +51,9 @@ public:
 
     /// Adds to the waiting coins. Does nothing outside the menu.
     static void QueueCoinsAnimation(int coins);
+    /// Granted coins that are still to fly in. The top bar leaves them out until they land, so that it counts up
+    /// from the balance before them.
+    int CoinsStillToFly() const { return coinsAnimationPending ? coinsAnimationCount : 0; }
 
     /// Takes the result of the level just won, or none. Input is unlocked once there is nothing left to celebrate.
     void OnMenuReady(const std::shared_ptr<LevelEndedData>& levelEndedData);

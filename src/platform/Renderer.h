@@ -39,7 +39,8 @@ public:
 
     /// A texture that can be updated later. With no pixels it starts transparent. `None` when it cannot be made.
     virtual TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
-    /// A PNG file as a texture that stays smooth when drawn small. `None` when the file is missing or damaged.
+    /// A PNG file as a texture that stays smooth when drawn small. `None` when the file is missing or is no PNG; one
+    /// found damaged only while it is decoded stays transparent, and the log says so.
     virtual TextureId LoadTexture(const std::filesystem::path& path) = 0;
     /// `rgba` holds just the region's rows, tightly packed.
     virtual void UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) = 0;

@@ -1,3 +1,6 @@
+#include "board/grid/BoardTile.h"
+#include "board/objects/ComboBoardObject.h"
+#include "engine/draw/Image.h"
 #include "level/LevelGame.h"
 #include "level/boosters/BuyBoosterDialog.h"
 #include "level/dialogs/LevelFailedDialog.h"
@@ -19,6 +22,54 @@ void OpenWithVideo(Game& game)
 {
     game.Until([] { return AdManager::Instance->IsRewardedVideoLoaded(); });
     game.Open<LevelPrepareDialog>();
+}
+
+/// Such as {"bolt", "cookie"} or {"barrel", "rocket"}.
+using Prize = std::set<std::string>;
+
+Prize PrizeOnTheButton(const Game& game)
+{
+    Prize prize;
+    std::function<void(const Node&)> look = [&](const Node& node) {
+        if (const Image* image = node.Get<Image>(); image && image->sprite) {
+            std::string name = image->sprite.Name();
+            for (const std::string_view prefix : {"icons/booster_", "icons/"}) {
+                if (name.starts_with(prefix)) {
+                    name.erase(0, prefix.size());
+                    prize.insert(name);
+                    break;
+                }
+            }
+            prize.erase("video_ad");
+        }
+        for (const auto& child : node.Children()) {
+            look(*child);
+        }
+    };
+    look(game.Find("PlayWithAd"));
+    return prize;
+}
+
+Prize PrizeInTheLevel(const LevelGame& game)
+{
+    Prize prize;
+    for (const BoardTile* tile : GameBoard::Instance->PlayableTiles()) {
+        const ComboBoardObject* combo = tile->GetComboObject();
+        if (dynamic_cast<const BoardObject_Rocket*>(combo)) {
+            prize.insert("rocket");
+        } else if (dynamic_cast<const BoardObject_Barrel*>(combo)) {
+            prize.insert("barrel");
+        } else if (dynamic_cast<const BoardObject_Storm*>(combo)) {
+            prize.insert("star");
+        }
+    }
+    if (game.TimesPlayed("STORM_ELECTRIC_ITEM") > 0) {
+        prize.insert("bolt");
+    }
+    if (game.TimesPlayed("SPLASH") > 0) {
+        prize.insert("cookie");
+    }
+    return prize;
 }
 
 TEST(Boosters, ThoseChosenLandOnTheBoardAndLeaveTheStock)
@@ -120,6 +171,33 @@ TEST(PlayWithAd, BringsTwoFreeBoostersOrTheTimedPowersOncePerLevel)
         game.Advance(1);
         EXPECT_FALSE(game.IsShown("PlayWithAd"));
     }
+}
+
+TEST(PlayWithAd, TheButtonShowsInTurnEachPrizeThatTheVideoCanBringAndNoOther)
+{
+    std::set<Prize> shown;
+    {
+        LevelGame game{LevelGame::AtLevel(18)};
+        OpenWithVideo(game);
+        for (double time = 0; time < 9; time += 0.1) {
+            game.Advance(0.1);
+            shown.insert(PrizeOnTheButton(game));
+        }
+    }
+    std::set<Prize> brought;
+    for (std::uint64_t seed = 1; brought.size() < shown.size() && seed < 60; ++seed) {
+        LevelGame game{LevelGame::AtLevel(18), {.seed = seed}};
+        OpenWithVideo(game);
+        game.Tap("PlayWithAd");
+        WatchVideo(game);
+        game.UntilGameScene();
+        game.UntilPlayable();
+        game.Advance(8);
+        brought.insert(PrizeInTheLevel(game));
+    }
+    const std::set<Prize> prizes{{"bolt", "cookie"}, {"barrel", "rocket"}, {"barrel", "star"}, {"rocket", "star"}};
+    EXPECT_EQ(shown, prizes);
+    EXPECT_EQ(brought, prizes);
 }
 
 TEST(PlayWithAd, NeedsNoVideoAndPaysOnceOnTheDevelopersProfile)

@@ -1,11 +1,13 @@
 #include "board/objects/BoardObject_Block.h"
 #include "core/app/ApplicationManager.h"
 #include "core/files/FileUtils.h"
+#include "engine/scene/Camera.h"
 #include "level/LevelGame.h"
 #include "level/dialogs/GameExitDialog.h"
 #include "level/dialogs/GamePauseDialog.h"
 #include "level/dialogs/LevelIntroDialog.h"
 #include "level/dialogs/LevelPrepareDialog.h"
+#include "level/hud/Hud.h"
 #include "level/results/LevelCompletedDialog.h"
 #include "level/tutorials/ClickCubesTutorialDialog.h"
 #include "level/tutorials/LevelTutorialDialog.h"
@@ -102,6 +104,42 @@ TEST(LevelRun, BlocksFlyToTheirClockUntilItBreaks)
     EXPECT_GE(GameManager::Instance->Score(), 1100 + 4 * 275);
     game.UntilShown("Goals/Tick", 2);
     EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 253);
+}
+
+TEST(LevelRun, EveryGoalWithItsCounterFitsInsideThePanelOnEveryShape)
+{
+    const std::vector<GameObjective> goals{{OBJECTIVE_BLOCK_BLUE, 1000},
+                                           {OBJECTIVE_BLOCK_GREEN, 1000},
+                                           {OBJECTIVE_BLOCK_RED, 1000},
+                                           {OBJECTIVE_BLOCK_YELLOW, 1000}};
+    for (const platform::Size size : {platform::Size{1080, 1920},
+                                      {1080, 1800},
+                                      {1536, 2048},
+                                      {1080, 1620},
+                                      {1200, 1920},
+                                      {1080, 2340},
+                                      {540, 960}}) {
+        for (std::size_t count = 1; count <= goals.size(); ++count) {
+            LevelGame game{LevelGame::AtLevel(30), {.size = size}};
+            game.DraftLevel(Drawing(6, "bgryb"),
+                            {.colors = "bgry", .objectives = {goals.begin(), goals.begin() + count}});
+            game.StartLevel();
+            const Rect panel = game.Find("Goals").WorldRect();
+            const float scale = Camera::CanvasScale();
+            const Rect face{panel.min + Vec2(Hud::PANEL_RIM.left, Hud::PANEL_RIM.bottom) * scale,
+                            panel.max - Vec2(Hud::PANEL_RIM.right, Hud::PANEL_RIM.top) * scale};
+            for (std::size_t index = 0; index < count; ++index) {
+                const Node& slot = game.Find(fmt::format("Goals/{}", NameOf(goals[index].type)));
+                for (const Node* part :
+                     {slot.Children().front().get(), &game.Find(fmt::format("{}/Count", slot.Name()))}) {
+                    const Rect box = part->WorldRect();
+                    EXPECT_EQ(face.Intersection(box).Size(), box.Size())
+                        << size.width << "x" << size.height << ", goal " << index + 1 << " of " << count << ": "
+                        << part->Name();
+                }
+            }
+        }
+    }
 }
 
 TEST(LevelRun, StarsLightJustAboveTheirThresholds)

@@ -108,7 +108,10 @@ TEST_P(WinSkipped, AtAnyMomentEndsInOneDialogWithTheFullBonus)
 
         EXPECT_TRUE(game.CanTap("LevelCompletedDialog/Continue"));
         EXPECT_EQ(DialogManager::Instance->QueueLength(), 0);
-        EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 1);
+        // The attempt is counted, and the level recorded, once.
+        const auto records = FileUtils::GetLevelCompletionList().list;
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_EQ(records.front().attempts, 1);
         EXPECT_EQ(LevelManager::Instance->levelEndedData->achievedScore, 800 + 200 + movesLeft * 1350);
     }
 }

@@ -2,6 +2,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/files/FileUtils.h"
 #include "level/LevelManager.h"
+#include "menu/developer/DeveloperToolsDialog.h"
 #include "menu/settings/RateUsDialog.h"
 #include "menu/support/FaqCache.h"
 #include "menu/support/MorvexSocialDialog.h"
@@ -181,13 +182,16 @@ TEST(DeveloperTools, ExistOnlyInADeveloperBuildAndTakeOnlyWholeNumbers)
     game.Tap("DeveloperTools");
     Fill(game, "CoinsInput", "12x");
     game.Tap("SetCoins");
-    Fill(game, "LevelInput", "42");
-    game.Tap("SetLevel");
     Fill(game, "BoostersInput", "3");
     Fill(game, "TypeInput", "99");
     game.Tap("SetBoosters");
+    Fill(game, "LevelInput", "42");
+    game.Tap("SetLevel");
     EXPECT_EQ(PlayerData::Instance->GetCoins(), 7);
     EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 42);
+    game.UntilMenu();
+    EXPECT_EQ(game.Dialog<DeveloperToolsDialog>(), nullptr);
+    EXPECT_EQ(game.Text("LevelText"), "Level 42") << "at once, without a restart";
 
     game.Tap("DeveloperDrawer");
     for (const char* tool : {"Logs", "TestList", "ShopPage", "TabBar", "Texts", "MixedParticles"}) {

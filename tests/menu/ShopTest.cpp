@@ -91,6 +91,29 @@ TEST(ShopPage, AFirstPurchaseIsThankedForAndTurnsTheListAround)
     EXPECT_EQ(Rows(game), paying);
 }
 
+TEST(ShopPage, BoughtCoinsAreCountedUpFromTheBalanceBeforeThem)
+{
+    Game game{Save().AtLevel(7).WithCoins(20)};
+    OpenShopPage(game);
+    ASSERT_TRUE(ScrollToRow(game, "COINS2"));
+    game.Tap("COINS2/Buy");
+    ConfirmPurchase(game);
+    std::vector<int> shown{std::stoi(game.Text("CoinsCount"))};
+    const auto watch = [&] {
+        if (const int now = std::stoi(game.Text("CoinsCount")); now != shown.back()) {
+            shown.push_back(now);
+        }
+        return false;
+    };
+    game.Until([&] { return watch() || (game.Dialog<PurchaseCompleteDialog>() && game.CanTap("Continue")); });
+    game.Tap("Continue");
+    game.Until([&] { return watch() || game.IsShown("CoinsWon"); });
+    game.Until([&] { return watch() || (!game.IsShown("CoinsWon") && shown.back() == 520); });
+    EXPECT_EQ(shown.front(), 20);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_GT(shown.size(), 5U) << "it counts up as the coins land";
+}
+
 TEST(ShopPage, TheLimitedOfferDiscountsOnePackWhileItLasts)
 {
     Game game;

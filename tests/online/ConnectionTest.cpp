@@ -1,5 +1,6 @@
 #include "core/dialogs/MessageDialog.h"
 #include "core/input/Controls.h"
+#include "events/rewards/OpenChestDialog.h"
 #include "level/LevelManager.h"
 #include "menu/MenuManager.h"
 #include "online/ScriptedBackend.h"
@@ -124,6 +125,24 @@ TEST(Connection, LoginBringsTheTeamUpToDate)
     game.UntilDialog<MessageDialog>();
     EXPECT_TRUE(game.Shows("You have been kicked out of your team. Sorry!"));
     EXPECT_FALSE(PlayerData::Instance->IsInTeam());
+}
+
+TEST(Connection, ValuesThatChangeWhileAPushIsOnItsWayFollowIt)
+{
+    TestServer server;
+    OnlineGame game{server, Save().AtLevel(30).WithCoins(0).With(PlayerKeys::STAR_CHEST_CURRENT_STARS, 25)};
+    // The chest pushes its stars, and its prizes right after.
+    game.Tap("StarChest");
+    game.UntilDialog<OpenChestDialog>();
+    game.Tap("Open");
+    game.Until([&game] { return game.CanTap("Claim"); });
+    game.Tap("Claim");
+    game.UntilNoDialog();
+    game.Advance(1);
+    const auto stored = ValuesOnServer(server);
+    EXPECT_EQ(stored.starChestStars, 5);
+    EXPECT_GT(stored.playerCoins, 0);
+    EXPECT_EQ(stored.playerCoins, PlayerData::Instance->GetCoins());
 }
 
 TEST(FullSync, RestoresAReinstallAndCostsNoLife)

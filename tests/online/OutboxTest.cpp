@@ -1,6 +1,7 @@
 #include "core/files/FileUtils.h"
 #include "online/ScriptedBackend.h"
 #include "online/packets/LevelPackets.h"
+#include "player/PlayerData.h"
 #include "support/Online.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +56,25 @@ TEST(Outbox, KeepsAWinThatCameWhileTheOthersWereOnTheirWay)
     game.Http().Hold(false);
     game.Frames(2);
     EXPECT_EQ(WaitingLevels(), std::vector{3});
+}
+
+TEST(Outbox, KeepsAWinWhoseGameEndedBeforeItWasContinued)
+{
+    TestServer server;
+    OnlineGame game{server, Save().AtLevel(2).WithTutorialsSeen()};
+    server.Stop();
+    game.DismissDialogs();
+    game.DraftLevel({"bbgg", "rry#"});
+    game.StartLevel();
+    game.WinLevel();
+    game.KillAndRestart();
+    game.UntilMenu();
+    EXPECT_EQ(WaitingLevels(), std::vector{2});
+    // The next level is a first try again.
+    EXPECT_EQ(PlayerData::Instance->GetCurrentLevelAttempts(), 0);
+    EXPECT_EQ(PlayerData::Instance->GetCurrentLevelUsedMoves(), 0);
+
+    server.Start();
+    WinALevel(game);
+    EXPECT_TRUE(WaitingLevels().empty());
 }

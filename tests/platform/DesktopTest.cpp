@@ -1,11 +1,14 @@
 #include "platform/FatalError.h"
+#include "platform/Log.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SdlWindow.h"
 #include "platform/headless/HeadlessHost.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -71,6 +74,37 @@ TEST_F(Drawing, AveragesFineDetailWhenDrawnSmall)
     renderer->BeginFrame({});
     Quad(texture, 16, WHITE);
     EXPECT_NEAR(At(8, 8), 64, 3);
+}
+
+TEST_F(Drawing, DrawsPicturesOfOddAndThinShapesSmall)
+{
+    // A smaller copy of the wrong size would leave the texture unusable, and it would draw black.
+    const TemporaryFolder folder;
+    for (const Size shape : {Size{5, 1}, Size{1, 7}, Size{9, 3}}) {
+        const auto file = folder.Path() / fmt::format("{}x{}.png", shape.width, shape.height);
+        ASSERT_TRUE(SavePng(Image::Filled(shape, {200, 0, 0}), file));
+        const TextureId texture = renderer->LoadTexture(file);
+        renderer->BeginFrame({});
+        Quad(texture, 4, WHITE);
+        EXPECT_NEAR(At(1, 1), 200, 2) << file;
+    }
+}
+
+TEST_F(Drawing, LeavesAPictureDamagedPastItsHeaderBlankAndSaysSo)
+{
+    const TemporaryFolder folder;
+    const std::string png = EncodePng(Image::Filled({8, 8}, WHITE));
+    std::ofstream(folder.Path() / "damaged.png", std::ios::binary) << png.substr(0, png.find("IDAT") + 8);
+    std::string log;
+    const LogSink previous = SetLogSink([&log](LogLevel, std::string_view line) { log += line; });
+    EXPECT_EQ(renderer->LoadTexture(folder.Path() / "missing.png"), TextureId::None);
+    const TextureId damaged = renderer->LoadTexture(folder.Path() / "damaged.png");
+    EXPECT_EQ(renderer->TextureSize(damaged), (Size{8, 8}));
+    renderer->BeginFrame({});
+    Quad(damaged, 20, WHITE);
+    SetLogSink(previous);
+    EXPECT_EQ(At(5, 5), 0);
+    EXPECT_THAT(log, testing::HasSubstr("damaged.png"));
 }
 
 TEST(Image, RefusesWhatIsDamagedOrTooLarge)

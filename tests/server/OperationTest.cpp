@@ -87,6 +87,7 @@ TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenA
     }
     std::atomic<int> writes = 0;
     std::vector<std::future<Progress>> climbers;
+    climbers.reserve(players.size());
     for (TestPlayer& player : players) {
         climbers.push_back(std::async(std::launch::async, ClimbUntilCutOff, std::move(player), std::ref(writes)));
     }

@@ -13,6 +13,14 @@ void Write(Game& game, const std::string& text)
     game.Advance(0.6);
 }
 
+/// Logs in again, and tells whether the team tab and the chat's header are then marked unread.
+std::pair<bool, bool> MarksOnComingBack(Game& game)
+{
+    ComeBack(game);
+    GoTo(game, "TeamTab");
+    return {game.IsShown("TeamTab/Attention"), game.IsShown("Chat/Attention")};
+}
+
 } // namespace
 
 TEST_F(InTeamWithBob, TypedAndPickedEmojiReachHimAsTags)
@@ -35,10 +43,7 @@ TEST_F(InTeamWithBob, TypedAndPickedEmojiReachHimAsTags)
 TEST_F(InTeamWithBob, HisMessageRaisesTheMarksAndItsTagsAreNotObeyed)
 {
     ASSERT_TRUE(bob.Post(API_TEAM_SEND_MESSAGE, {.message = "<size=900>x <size=400>y", .emojiOnly = true}).Succeeded());
-    ComeBack(game);
-    GoTo(game, "TeamTab");
-    EXPECT_TRUE(game.IsShown("TeamTab/Attention"));
-    EXPECT_TRUE(game.IsShown("Chat/Attention"));
+    EXPECT_EQ(MarksOnComingBack(game), std::pair(true, true));
 
     game.Tap("Chat");
     game.Advance(0.2);
@@ -49,6 +54,19 @@ TEST_F(InTeamWithBob, HisMessageRaisesTheMarksAndItsTagsAreNotObeyed)
     ASSERT_NE(shown, messages.end());
     EXPECT_EQ((*shown)->Get<Text>()->markup, Markup::Emoji);
     EXPECT_LT((*shown)->Size().y, 100);
+}
+
+TEST_F(InTeamWithBob, OnlyHisMessagesAreUnreadNotMine)
+{
+    game.Tap("Chat");
+    Write(game, "hello team");
+    EXPECT_EQ(MarksOnComingBack(game), std::pair(false, false));
+
+    game.Tap("Chat");
+    game.Advance(0.2);
+    ASSERT_TRUE(bob.Post(API_TEAM_SEND_MESSAGE, {.message = "hi Robin"}).Succeeded());
+    Write(game, "written before his arrived");
+    EXPECT_EQ(MarksOnComingBack(game), std::pair(true, true)) << "his came before mine but was never loaded";
 }
 
 TEST(Chat, WhatOneGameWritesTheOtherShowsWithItsEmojiAndMarks)

@@ -150,3 +150,22 @@ TEST_F(Canned, ARecycledRowNeverShowsAStrangersPicture)
     game.Advance(0.5);
     EXPECT_EQ(game.Find("Ada/Picture").GetInChildren<Image>()->sprite.Name(), "icons/star");
 }
+
+TEST(Nickname, ARefusalFloatsClearOfTheTitleAndTheFieldOnEveryShape)
+{
+    for (const platform::Size size :
+         {platform::Size{1080, 1920}, {1080, 1800}, {1536, 2048}, {1080, 1620}, {1200, 1920}, {1080, 2340}}) {
+        Game game{Save(), {.size = size}};
+        game.Open<ChooseNicknameDialog>();
+        game.Tap("Continue");
+        const Rect ribbon = game.Find("ChooseNicknameDialog/Title").Parent()->WorldRect();
+        const Rect field = game.Find("NicknameField").WorldRect();
+        const Node& toast = *game.Find("Toast/Message").Parent();
+        for (double shown = 0; shown < 2.4; shown += 0.2) {
+            game.Advance(0.2);
+            ASSERT_TRUE(game.IsShown("Toast/Message")) << shown;
+            EXPECT_FALSE(toast.WorldRect().Overlaps(ribbon)) << size.width << "x" << size.height << " at " << shown;
+            EXPECT_FALSE(toast.WorldRect().Overlaps(field)) << size.width << "x" << size.height << " at " << shown;
+        }
+    }
+}

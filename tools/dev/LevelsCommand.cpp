@@ -90,7 +90,8 @@ int RunLevels(const LevelsOptions& options)
             numbers.insert(numbers.end(), alike.begin(), alike.end());
         }
         std::ranges::sort(numbers);
-        numbers.erase(std::ranges::unique(numbers).begin(), numbers.end());
+        // std::unique, as clang 14 cannot instantiate std::ranges::unique over the standard library of g++ 12.
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     }
 
     std::vector<LevelData> levels;

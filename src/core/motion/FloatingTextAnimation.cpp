@@ -4,7 +4,6 @@
 
 void FloatingTextAnimation::Initialize(const std::string& message, Vec2 position)
 {
-    constexpr float RISE = 0.5f;
     Node& node = GetNode();
     node.SetActive(true);
     text->SetText(message);
@@ -32,6 +31,8 @@ void FloatingTextAnimation::Build()
     Node& node = GetNode();
     node.SetSize({ROOM, ROOM});
     node.catchesTaps = false;
-    ui::Mount(node, ui::Stack({kit::Plate({kit::Label("", 58).Wrap().Bind(text)}).Padding(44, 22)}).Fill());
+    ui::Mount(node,
+              ui::Stack({kit::Card({kit::Label("", 58).Name("Message").Wrap().Bind(text)}).Padding({44, 22, 44, 36})})
+                  .Fill());
     SetActive(false);
 }

@@ -252,6 +252,7 @@ void Arrange(Node& node)
     if (box) {
         PutFlow(node, *box);
     }
+    // NOLINTNEXTLINE(modernize-loop-convert): a child's onArranged may add children here, which would move the others.
     for (std::size_t i = 0; i < node.Children().size(); ++i) {
         Node& child = *node.Children()[i];
         if (const auto* childBox = child.Get<LayoutBox>(); childBox && (!box || !IsInFlow(*childBox))) {

@@ -5,14 +5,6 @@
 
 namespace EventMotions {
 
-Sequence Jump(const Component& owner, Node& node, double widthTime, double hopTime)
-{
-    const Animator animator = owner.Animate(node);
-    return owner.Timeline()
-        .At(0, animator.ScaleX(1, widthTime).Relative().Eased(GlobalAssets::eventIconScaleCurve))
-        .At(0, animator.LocalMoveY(1, hopTime).Relative().Eased(GlobalAssets::eventIconMoveCurve));
-}
-
 Sequence KeepJumping(const Component& owner, Node& node)
 {
     return Jump(owner, node).Wait(2.5).Delayed(1.2).Forever();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/motion/Motions.h"
 #include "engine/ui/Element.h"
 
 class FloatingWarpAnimation;
@@ -8,8 +9,8 @@ class FloatingWarpAnimation;
 /// its place of rest.
 namespace EventMotions {
 
-/// One hop with a squash, whose `widthTime` is a little shorter than its `hopTime`.
-Sequence Jump(const Component& owner, Node& node, double widthTime = 0.7, double hopTime = 1);
+/// One hop with a squash, as the menu's buttons make it.
+using Motions::Jump;
 /// Hops now and then, without end.
 Sequence KeepJumping(const Component& owner, Node& node);
 /// Ends a jump, wherever it is.

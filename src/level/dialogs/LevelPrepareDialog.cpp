@@ -80,11 +80,12 @@ ui::Element LevelPrepareDialog::BoostersIntroduction()
 
 ui::Element LevelPrepareDialog::AdTutorial()
 {
-    return ui::Column({
-                          kit::Bubble({kit::Paragraph("Watch a video and start the level with two free boosters!", 52)})
-                              .Width(760),
-                          kit::Icon("icons/pointer_arrow", 130),
-                      })
+    return ui::Column(
+               {
+                   kit::Bubble({kit::Paragraph("Watch a video and start the level with one of these pairs!", 52)})
+                       .Width(760),
+                   kit::Icon("icons/pointer_arrow", 130),
+               })
         .SortingOrder(HINT_ORDER)
         .Hidden()
         .Bind(adTutorialText)

@@ -12,6 +12,8 @@ inline constexpr float SIDE_PANEL_WIDTH = 380;
 inline constexpr float PANEL_HEIGHT = 256;
 /// The frame is thicker at the bottom, so the middle of a panel's face is a little above its centre.
 inline constexpr float PANEL_FACE_Y = 6;
+/// What of a top panel its frame takes: the rim with the title that overhangs it, and below, the lip and the shadow.
+inline constexpr Insets PANEL_RIM{22, 35, 22, 43};
 
 /// A panel with its title on the rim, hung from the top of the screen. Place what it holds with `At`.
 ui::Element TopPanel(ui::Element title, float x, Vec2 size, Tone tone);

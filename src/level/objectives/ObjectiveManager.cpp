@@ -23,22 +23,37 @@ struct PanelShape {
     /// As a share of the full frame.
     Vec2 frame;
     float iconSize;
-    /// Shares of the panel's face, from its top left.
-    std::array<Vec2, 4> slots;
+    /// Where each slot stands across the panel's face, as a share of its width from the left. The first two
+    /// form the top row, and any others a second row below.
+    std::array<float, 4> columns;
 };
 
 constexpr Vec2 FULL_FRAME{Hud::SIDE_PANEL_WIDTH, Hud::PANEL_HEIGHT / 0.8f};
-/// What the rim and the title leave of the frame's height.
-constexpr float RIM_HEIGHT = 84;
+constexpr int ROW_LENGTH = 2;
 
 /// By the number of objectives.
 const PanelShape PANEL_SHAPES[] = {
     {{0.7f, 0.8f}, 0, {}},
-    {{0.7f, 0.8f}, 128, {{{0.5f, 0.5f}}}},
-    {{1, 0.8f}, 116, {{{0.3f, 0.5f}, {0.7f, 0.5f}}}},
-    {{1, 1}, 96, {{{0.3f, 0.25f}, {0.7f, 0.25f}, {0.5f, 0.74f}}}},
-    {{1, 1}, 96, {{{0.3f, 0.25f}, {0.7f, 0.25f}, {0.3f, 0.74f}, {0.7f, 0.74f}}}},
+    {{0.7f, 0.8f}, 128, {0.5f}},
+    {{1, 0.8f}, 116, {0.3f, 0.7f}},
+    {{1, 1}, 88, {0.3f, 0.7f, 0.5f}},
+    {{1, 1}, 88, {0.3f, 0.7f, 0.3f, 0.7f}},
 };
+
+/// The height of each row's middle above the face's, for pictures and counters with even room above, between and
+/// below them.
+std::array<float, 2> RowHeights(int rows, float faceHeight, float iconSize)
+{
+    const float up = ObjectiveSlot::ReachUp(iconSize);
+    const float down = ObjectiveSlot::ReachDown(iconSize);
+    const float gap = (faceHeight - static_cast<float>(rows) * (up + down)) / static_cast<float>(rows + 1);
+    std::array<float, 2> heights{};
+    for (int row = 0; row < rows; ++row) {
+        const float top = gap + static_cast<float>(row) * (up + down + gap);
+        heights.at(row) = faceHeight / 2 - (top + up);
+    }
+    return heights;
+}
 
 } // namespace
 
@@ -62,15 +77,20 @@ void ObjectiveManager::BuildPanel()
 {
     const PanelShape& shape = PANEL_SHAPES[objectives->size()];
     const Vec2 frame = FULL_FRAME * shape.frame;
-    const Vec2 face{frame.x, frame.y - RIM_HEIGHT};
+    const Vec2 face = frame - Hud::PANEL_RIM.Total();
+    // From the frame's middle.
+    const Vec2 faceMiddle{(Hud::PANEL_RIM.left - Hud::PANEL_RIM.right) / 2,
+                          (Hud::PANEL_RIM.bottom - Hud::PANEL_RIM.top) / 2};
+    const int count = static_cast<int>(objectives->size());
+    const std::array<float, 2> rows = RowHeights((count + ROW_LENGTH - 1) / ROW_LENGTH, face.y, shape.iconSize);
     const auto slot = [&](int index) {
         const GameObjective& objective = (*objectives)[index];
-        const Vec2 place = (shape.slots[index] - 0.5f) * face;
+        const Vec2 place = faceMiddle + Vec2((shape.columns.at(index) - 0.5f) * face.x, rows.at(index / ROW_LENGTH));
         return ui::Stack()
             .Name(NameOf(objective.type))
             .With<ObjectiveSlot>(GlobalAssets::GetObjectiveIcon(objective.type), shape.iconSize)
             .Bind(slots[index])
-            .At(place.x - 4, Hud::PANEL_FACE_Y - place.y);
+            .At(place.x - 4, place.y);
     };
     const ui::Element title = Hud::PanelTitle("").With<MorvexTranslation::TranslateText>(TranslationId::GOAL, true);
     GetNode().DestroyChildren();

@@ -9,7 +9,7 @@
 
 void ObjectiveSlot::Build()
 {
-    const Vec2 corner{size * 0.36f, size * -0.36f};
+    const Vec2 corner{size * COUNT_DROP, -size * COUNT_DROP};
     ui::Mount(
         GetNode(),
         ui::Stack({

@@ -26,23 +26,11 @@ LevelCompletedData RecordOf(const LevelEndedData& result)
     return record;
 }
 
-void StoreAndSend(const LevelCompletedData& record)
+void Store(const LevelCompletedData& record)
 {
     LevelCompletedDataList records = FileUtils::GetLevelCompletionList();
     records.list.push_back(record);
     FileUtils::SaveLevelCompletionList(records);
-
-    records.clientVersion = platform::Current().device->version;
-    Backend::API::SendLevelCompletionList(records, [sent = records.list.size()](const DataPacket& reply) {
-        Logs::Debug("Dostalem LevelCompletionListResponse: {}",
-                    reply.statusCode.value_or(Backend::StatusCode::INVALID_DATA).value);
-        if (reply.Succeeded()) {
-            // Wins that came while this list was on its way are still to be sent.
-            LevelCompletedDataList waiting = FileUtils::GetLevelCompletionList();
-            waiting.list.erase(waiting.list.begin(), waiting.list.begin() + std::min(sent, waiting.list.size()));
-            FileUtils::SaveLevelCompletionList(waiting);
-        }
-    });
 }
 
 } // namespace
@@ -61,11 +49,30 @@ void LevelRecords::OnLevelAttemptFinished(bool win, int movesUsed)
 
 void LevelRecords::Settle(const LevelEndedData& result)
 {
-    StoreAndSend(RecordOf(result));
+    Store(RecordOf(result));
     PlayerData& player = *PlayerData::Instance;
     player.SetCurrentLevelUsedMoves(0);
     player.SetCurrentLevelAttempts(0);
     if (player.IsLevelRushActive()) {
         player.SetLevelRushState(result.levelCompleted ? player.GetLevelRushState() + 1 : 0);
     }
+}
+
+void LevelRecords::SendWaiting()
+{
+    LevelCompletedDataList records = FileUtils::GetLevelCompletionList();
+    if (records.list.empty()) {
+        return;
+    }
+    records.clientVersion = platform::Current().device->version;
+    Backend::API::SendLevelCompletionList(records, [sent = records.list.size()](const DataPacket& reply) {
+        Logs::Debug("Dostalem LevelCompletionListResponse: {}",
+                    reply.statusCode.value_or(Backend::StatusCode::INVALID_DATA).value);
+        if (reply.Succeeded()) {
+            // Wins that came while this list was on its way are still to be sent.
+            LevelCompletedDataList waiting = FileUtils::GetLevelCompletionList();
+            waiting.list.erase(waiting.list.begin(), waiting.list.begin() + std::min(sent, waiting.list.size()));
+            FileUtils::SaveLevelCompletionList(waiting);
+        }
+    });
 }

@@ -6,7 +6,11 @@ struct LevelEndedData;
 namespace LevelRecords {
 
 void OnLevelAttemptFinished(bool win, int movesUsed);
-/// Stores the level's record, sends every record that the backend has not accepted yet, and starts the counts afresh.
+/// Stores the won level's record and starts the counts afresh. The level is unlocked already, so this comes as soon as
+/// its result is final: a game that is left before it is continued must neither lose the record nor carry the counts
+/// on to the next level.
 void Settle(const LevelEndedData& result);
+/// Sends every record that the backend has not accepted yet.
+void SendWaiting();
 
 } // namespace LevelRecords

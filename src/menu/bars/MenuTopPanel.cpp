@@ -53,7 +53,8 @@ void MenuTopPanel::SetCoinsCount(int count)
 
 void MenuTopPanel::OnCoinsChanged()
 {
-    SetCoinsCount(PlayerData::Instance->GetCoins());
+    const int toFly = MenuManager::Instance ? MenuManager::Instance->CoinsStillToFly() : 0;
+    SetCoinsCount(std::max(PlayerData::Instance->GetCoins() - toFly, 0));
 }
 
 void MenuTopPanel::Build()

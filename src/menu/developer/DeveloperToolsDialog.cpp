@@ -1,5 +1,6 @@
 #include "menu/developer/DeveloperToolsDialog.h"
 
+#include "core/app/ApplicationManager.h"
 #include "core/dialogs/DialogManager.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/TextField.h"
@@ -18,6 +19,13 @@ std::optional<int> NumberIn(const TextField& field)
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// Much of the menu follows the level, so it is built again at once for the new one.
+void SetLevelAndReload(int level)
+{
+    DeveloperTools::SetCurrentLevel(level);
+    ApplicationManager::Instance->StartMenuScene();
 }
 
 ui::Element Input(const std::string& name, Ref<TextField>& field)
@@ -41,7 +49,7 @@ ui::Element DeveloperToolsDialog::Layout()
                        {
                            Setter("Coins", coinsInput, DeveloperTools::SetCoins),
                            Setter("Health", healthInput, DeveloperTools::SetHealth),
-                           Setter("Level", levelInput, DeveloperTools::SetCurrentLevel),
+                           Setter("Level", levelInput, SetLevelAndReload),
                            boosters.FillWidth().Gap(16),
                            action("Toggle Level Rush", Tone::Blue, DeveloperTools::ToggleLevelRushDisabled),
                            action("Test Notifications", Tone::Blue, DeveloperTools::TestScheduleNotifications),

@@ -66,9 +66,10 @@ void UpdateMenu(const GrantedPurchase& purchase)
 void ShowOpenedPiggyBank(int coins)
 {
     DialogManager::Show<OpenPiggyBankDialog>();
+    // In place of any coins waiting to fly.
     if (MenuManager* menu = MenuManager::Instance) {
-        menu->coinsAnimationPending = true;
-        menu->coinsAnimationCount = coins;
+        menu->coinsAnimationCount = 0;
+        MenuManager::QueueCoinsAnimation(coins);
     }
 }
 

@@ -34,6 +34,14 @@ constexpr std::pair<UserPowerType, int Values::*> USER_POWER_FIELDS[] = {
 
 PerRun<bool> syncing;
 
+/// A push that is still on its way, and whether the values changed again meanwhile.
+struct ValuesPush {
+    bool inFlight = false;
+    bool again = false;
+};
+
+PerRun<ValuesPush> valuesPush;
+
 Values ReadValues(const PlayerData& player)
 {
     Values values{.playerLevel = LevelManager::GetCurrentLevelNumber(),
@@ -160,7 +168,22 @@ void SendPlayerSyncValues()
         Logs::Debug("No internet connection | Unable to send Sync Values");
         return;
     }
-    Post(ServerInfo::API_SEND_SYNC_VALUES, ReadValues(*PlayerData::Instance));
+    // The path takes one request at a time, and grants often push twice in a row: the later values go when the
+    // earlier have arrived, or the server would keep the first for good if nothing changed after.
+    if (valuesPush->inFlight) {
+        valuesPush->again = true;
+        return;
+    }
+    valuesPush->inFlight = true;
+    const auto ended = [] {
+        valuesPush->inFlight = false;
+        if (std::exchange(valuesPush->again, false)) {
+            SendPlayerSyncValues();
+        }
+    };
+    Post(
+        ServerInfo::API_SEND_SYNC_VALUES, ReadValues(*PlayerData::Instance),
+        [ended](const Wire::DataPacket&) { ended(); }, [ended](StatusCode) { ended(); });
 }
 
 void Sync(const Wire::FullSyncRequest& request, bool fb)

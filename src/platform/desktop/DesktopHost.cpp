@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlWindow.h"
@@ -66,8 +67,11 @@ DesktopHost::DesktopHost(LaunchOptions launchOptions) : Host(std::move(launchOpt
     auto screen = std::make_unique<SdlWindow>(options.size);
     renderer = std::make_unique<SdlRenderer>(*screen, screen.get());
     window = std::move(screen);
+    sound = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
     audio = OpenAudio();
 }
+
+DesktopHost::~DesktopHost() = default;
 
 std::unique_ptr<Renderer> MakeOffscreenRenderer(const Window& window)
 {

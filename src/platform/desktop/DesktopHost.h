@@ -4,11 +4,19 @@
 
 namespace platform {
 
+class SdlSubsystem;
+
 /// A real window, sound, the network and the computer's clock.
 class DesktopHost final : public Host {
 public:
     /// Throws FatalError when the game cannot run here.
     explicit DesktopHost(LaunchOptions launchOptions);
+    ~DesktopHost() override;
+
+private:
+    /// SDL's sound stays up even without a device: stopping it waits out the nap of its device watcher, which would
+    /// hold back the first frame by a tenth of a second.
+    std::unique_ptr<SdlSubsystem> sound;
 };
 
 /// A renderer that really draws, at the window's surface size, but needs no display. It can replace a headless host's

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlRenderer.h"
 
 #include "platform/FatalError.h"
+#include "platform/Log.h"
 #include "platform/desktop/SdlWindow.h"
 
 #include <SDL_opengl.h>
@@ -24,6 +25,8 @@ constexpr float MIPMAP_BIAS = -0.4F;
 constexpr GLuint64 LONGEST_FRAME_NANOSECONDS = 1'000'000'000;
 /// Pictures are megabytes each, and come and go with scenes.
 constexpr int PICTURE_SIZED_BYTES = 1 << 20;
+/// The most bytes of pictures decoded at once, ahead of their upload; past it, the oldest are uploaded first.
+constexpr std::size_t DECODING_BYTES = std::size_t{32} << 20U;
 
 /// Gives blocks the size of a picture mappings of their own, so that one freed goes back to the system at once. The
 /// allocator would otherwise learn to keep them in its heap, where each freed one leaves a hole that the next, of
@@ -50,6 +53,27 @@ void Clear(SDL_Renderer* renderer, Rgba colour)
 {
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, OPAQUE);
     SDL_RenderClear(renderer);
+}
+
+/// Half the size, rounded down but never below one pixel, each pixel the mean of the two by two it covers.
+Image Halved(const Image& picture)
+{
+    constexpr int BYTES = Image::BYTES_PER_PIXEL;
+    Image half{std::max(picture.width / 2, 1), std::max(picture.height / 2, 1)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * BYTES);
+    const int right = std::min(picture.width - 1, 1) * BYTES;
+    const int below = std::min(picture.height - 1, 1) * picture.width * BYTES;
+    std::uint8_t* to = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* row = picture.pixels.data() + static_cast<std::ptrdiff_t>(2 * y) * picture.width * BYTES;
+        for (int x = 0; x < half.width; ++x) {
+            const std::uint8_t* from = row + static_cast<std::ptrdiff_t>(2 * x) * BYTES;
+            for (int channel = 0; channel < BYTES; ++channel, ++from, ++to) {
+                *to = static_cast<std::uint8_t>((from[0] + from[right] + from[below] + from[below + right] + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 /// Weighs each colour by its alpha, where the pixels are.
@@ -98,9 +122,7 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
     const TextureId id{++lastId};
     SDL_Texture* const made = textures.emplace(id, std::move(texture)).first->second.get();
     if (rgba.empty()) {
-        // Transparent black is the same premultiplied or not.
-        const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(width) * height * Image::BYTES_PER_PIXEL);
-        Upload(made, {0, 0, width, height}, transparent.data());
+        Blank(made, {width, height});
     } else {
         UpdateTexture(id, {0, 0, width, height}, rgba);
     }
@@ -109,24 +131,84 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const std:
 
 TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path)
 {
-    auto image = LoadImage(path);
-    TexturePointer texture = image ? MakeTexture({image->width, image->height}, SDL_TEXTUREACCESS_STATIC) : nullptr;
+    const Size size = ReadImageSize(path);
+    TexturePointer texture = size.width > 0 && size.height > 0 && std::max(size.width, size.height) <= MAX_IMAGE_SIDE
+                                 ? MakeTexture(size, SDL_TEXTUREACCESS_STATIC)
+                                 : nullptr;
     if (!texture) {
         return TextureId::None;
     }
-    // The decoded picture is ours, so it is weighed where it lies rather than in a copy.
-    if (premultiplied) {
-        Premultiply(image->width, image->height, image->pixels);
-    }
-    Upload(texture.get(), {0, 0, image->width, image->height}, image->pixels.data());
-    // The driver has its own copy, and its smaller copies take as much again.
-    image.reset();
-    if (openGl) {
-        MakeMipmaps(texture.get());
-    }
     const TextureId id{++lastId};
     textures.emplace(id, std::move(texture));
+    // Pictures are decoded on threads of their own, and go up when they are first drawn: the pictures of a frame are
+    // then decoded side by side.
+    const std::size_t bytes = static_cast<std::size_t>(size.width) * size.height * Image::BYTES_PER_PIXEL;
+    while (!pending.empty() && decodingBytes + bytes > DECODING_BYTES) {
+        FinishOldest();
+    }
+    decodingBytes += bytes;
+    pending.push_back(
+        {id, path, bytes,
+         std::async(std::launch::async, [path, weigh = premultiplied, levels = openGl ? SMALLEST_MIPMAP : 0] {
+             return Decode(path, weigh, levels);
+         })});
     return id;
+}
+
+SdlRenderer::Decoded SdlRenderer::Decode(const std::filesystem::path& path, bool weigh, int levels)
+{
+    Decoded decoded{.picture = LoadImage(path)};
+    if (!decoded.picture) {
+        return decoded;
+    }
+    // The decoded picture is ours, so it is weighed where it lies rather than in a copy.
+    Image& picture = *decoded.picture;
+    if (weigh) {
+        Premultiply(picture.width, picture.height, picture.pixels);
+    }
+    for (const Image* last = &picture; std::ssize(decoded.smaller) < levels && (last->width > 1 || last->height > 1);
+         last = &decoded.smaller.back()) {
+        decoded.smaller.push_back(Halved(*last));
+    }
+    return decoded;
+}
+
+void SdlRenderer::FinishOldest()
+{
+    Pending oldest = std::move(pending.front());
+    pending.pop_front();
+    decodingBytes -= oldest.bytes;
+    const Decoded decoded = oldest.decoded.get();
+    SDL_Texture* texture = Find(oldest.texture);
+    if (texture == nullptr) {
+        return;
+    }
+    if (!decoded.picture) {
+        LogError("Cannot load the picture {}, which stays blank.", oldest.path.string());
+        Blank(texture, SizeOf(texture));
+    } else if (!openGl || !UploadWithMipmaps(texture, *decoded.picture, decoded.smaller)) {
+        Upload(texture, {0, 0, decoded.picture->width, decoded.picture->height}, decoded.picture->pixels.data());
+    }
+}
+
+void SdlRenderer::FinishAll()
+{
+    while (!pending.empty()) {
+        FinishOldest();
+    }
+}
+
+bool SdlRenderer::IsPending(TextureId texture) const
+{
+    return std::ranges::any_of(pending, [texture](const Pending& entry) { return entry.texture == texture; });
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture)
+{
+    if (IsPending(texture)) {
+        FinishAll();
+    }
+    textures.erase(texture);
 }
 
 void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba)
@@ -134,6 +216,10 @@ void SdlRenderer::UpdateTexture(TextureId texture, PixelRect region, std::span<c
     const int pitch = region.width * Image::BYTES_PER_PIXEL;
     if (region.width <= 0 || region.height <= 0 || rgba.size() < static_cast<std::size_t>(pitch) * region.height) {
         return;
+    }
+    // Glyphs go up while the pictures of the frame are still being decoded, and need not wait for them.
+    if (IsPending(texture)) {
+        FinishAll();
     }
     if (!premultiplied) {
         Upload(Find(texture), region, rgba.data());
@@ -151,8 +237,17 @@ void SdlRenderer::Upload(SDL_Texture* texture, PixelRect region, const std::uint
     SDL_UpdateTexture(texture, &rect, rgba, region.width * Image::BYTES_PER_PIXEL);
 }
 
+void SdlRenderer::Blank(SDL_Texture* texture, Size size)
+{
+    // Transparent black is the same premultiplied or not.
+    const std::vector<std::uint8_t> transparent(static_cast<std::size_t>(size.width) * size.height *
+                                                Image::BYTES_PER_PIXEL);
+    Upload(texture, {0, 0, size.width, size.height}, transparent.data());
+}
+
 void SdlRenderer::BeginFrame(Rgba clearColour)
 {
+    FinishAll();
     if (SizeOf(canvas.get()) != window.SurfaceSize()) {
         canvas = MakeTexture(window.SurfaceSize(), SDL_TEXTUREACCESS_TARGET);
     }
@@ -164,6 +259,7 @@ void SdlRenderer::BeginFrame(Rgba clearColour)
 void SdlRenderer::Draw(TextureId texture, Blend blend, const std::optional<PixelRect>& clip,
                        std::span<const Vertex> vertices, std::span<const int> indices)
 {
+    FinishAll();
     SDL_Texture* source = Find(texture);
     const SDL_Rect clipRect = ToSdl(clip.value_or(PixelRect()));
     const bool clippedAway = clip && SDL_RectEmpty(&clipRect) == SDL_TRUE;
@@ -245,22 +341,34 @@ SdlRenderer::TexturePointer SdlRenderer::MakeTexture(Size size, SDL_TextureAcces
     return texture;
 }
 
-/// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers.
-void SdlRenderer::MakeMipmaps(SDL_Texture* texture) const
+/// SDL has no mipmaps of its own, and without them art drawn at under half its size shimmers. The smaller copies are
+/// halved on the CPU, since a software driver takes far longer over it. They go up before the picture itself: a
+/// driver that keeps all sizes in one block then makes it once, rather than again with a copy of the picture.
+bool SdlRenderer::UploadWithMipmaps(SDL_Texture* texture, const Image& picture, std::span<const Image> smaller) const
 {
     auto* setInteger = GlFunction<void(GLenum, GLenum, GLint)>("glTexParameteri");
     auto* setFloat = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    auto* setStore = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    auto* upload =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
     SDL_RenderFlush(renderer.get());
-    if (setInteger == nullptr || setFloat == nullptr || generate == nullptr ||
+    if (setInteger == nullptr || setFloat == nullptr || setStore == nullptr || upload == nullptr ||
         SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        return;
+        return false;
     }
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SMALLEST_MIPMAP);
-    generate(GL_TEXTURE_2D);
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(smaller.size()));
     setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    // SDL leaves its own row length behind after an upload.
+    setStore(GL_UNPACK_ROW_LENGTH, 0);
+    setStore(GL_UNPACK_ALIGNMENT, Image::BYTES_PER_PIXEL);
+    for (auto level = static_cast<int>(smaller.size()); level >= 0; --level) {
+        const Image& copy = level == 0 ? picture : smaller[static_cast<std::size_t>(level) - 1];
+        upload(GL_TEXTURE_2D, level, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               copy.pixels.data());
+    }
     SDL_GL_UnbindTexture(texture);
+    return true;
 }
 
 SDL_BlendMode SdlRenderer::BlendMode(Blend blend) const

@@ -6,6 +6,8 @@
 
 #include <SDL_opengl.h>
 
+#include <deque>
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +29,7 @@ public:
     TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
     TextureId LoadTexture(const std::filesystem::path& path) override;
     void UpdateTexture(TextureId texture, PixelRect region, std::span<const std::uint8_t> rgba) override;
-    void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+    void DestroyTexture(TextureId texture) override;
     Size TextureSize(TextureId texture) const override { return SizeOf(Find(texture)); }
 
     void BeginFrame(Rgba clearColour) override;
@@ -40,13 +42,35 @@ public:
 private:
     using TexturePointer = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
 
+    /// A picture ready for upload, with its smaller copies.
+    struct Decoded {
+        std::optional<Image> picture;
+        std::vector<Image> smaller;
+    };
+
+    /// A loaded texture whose picture is still being decoded.
+    struct Pending {
+        TextureId texture;
+        std::filesystem::path path;
+        std::size_t bytes;
+        std::future<Decoded> decoded;
+    };
+
+    /// Runs on a thread of its own.
+    static Decoded Decode(const std::filesystem::path& path, bool weigh, int levels);
+
     static Size SizeOf(SDL_Texture* texture);
 
     SDL_Texture* Find(TextureId texture) const;
     TexturePointer MakeTexture(Size size, SDL_TextureAccess access) const;
-    void MakeMipmaps(SDL_Texture* texture) const;
+    /// Uploads the oldest pending picture, once it is decoded.
+    void FinishOldest();
+    void FinishAll();
     void KeepUp();
+    bool IsPending(TextureId texture) const;
+    bool UploadWithMipmaps(SDL_Texture* texture, const Image& picture, std::span<const Image> smaller) const;
     static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
+    static void Blank(SDL_Texture* texture, Size size);
     SDL_BlendMode BlendMode(Blend blend) const;
     SDL_Vertex Convert(const Vertex& vertex) const;
 
@@ -69,6 +93,9 @@ private:
     } fences;
     /// Goes with the context.
     GLsync lastFrame = nullptr;
+    /// Oldest first.
+    std::deque<Pending> pending;
+    std::size_t decodingBytes = 0;
 };
 
 } // namespace platform

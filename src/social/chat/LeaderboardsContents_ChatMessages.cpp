@@ -12,12 +12,26 @@
 #include "social/common/SocialParts.h"
 #include "social/common/Toast.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace LanguageUtils = Backend::LanguageUtils;
 
 constexpr float MESSAGE_HEIGHT = 80;
 constexpr int KEYBOARD_LIMIT = 80;
+
+/// Whether someone else has written since the message last seen: the player has read what they wrote themselves.
+bool HasUnread(const std::vector<Wire::ChatMessage>& newestLast, std::string_view lastSeenID)
+{
+    const auto isSeen = [lastSeenID](const Wire::ChatMessage& message) {
+        return message.messageID.Str() == lastSeenID;
+    };
+    // Back from the newest, to the one last seen or to one that someone else wrote.
+    const auto found = std::find_if(newestLast.rbegin(), newestLast.rend(),
+                                    [&](const Wire::ChatMessage& message) { return isSeen(message) || !message.mine; });
+    return found != newestLast.rend() && !isSeen(*found);
+}
 
 } // namespace
 
@@ -110,9 +124,8 @@ void LeaderboardsContents_ChatMessages::OnMessagesReceived(const Wire::ChatMessa
         return;
     }
     if (!reply.list.empty()) {
-        const std::string& newestID = reply.list.back().messageID.Str();
-        onLoaded.Raise(newestID != player.LastTeamMessageId());
-        player.SetLastTeamMessageId(newestID);
+        onLoaded.Raise(HasUnread(reply.list, player.LastTeamMessageId()));
+        player.SetLastTeamMessageId(reply.list.back().messageID.Str());
     }
     Fill(reply.list);
     ScrollToBottom();

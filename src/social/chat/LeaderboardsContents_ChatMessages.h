@@ -12,7 +12,7 @@ class LeaderboardsContents_ChatMessages : public LeaderboardsContentsOf<Wire::Ch
 public:
     LeaderboardsContents_ChatMessages() : LeaderboardsContentsOf("No messages yet.\nSay hello to your team!") {}
 
-    /// Tells whether the newest message is another than at the load before.
+    /// Tells whether another member has written since the load before.
     Event<bool> onLoaded;
 
     void LoadMessages(bool force);

@@ -23,7 +23,7 @@ ui::Element ChooseNicknameDialog::Layout()
 {
     return kit::Window("Nickname",
                        {
-                           kit::Icon("pictures/mascot_waving", 300),
+                           kit::Icon("pictures/mascot_waving", 300).Bind(messageSpot),
                            kit::Paragraph("What should other players call you?"),
                            kit::Field("Enter Nickname", FIELD_LIMIT).Name("NicknameField").Bind(textInput),
                            ui::Stack({

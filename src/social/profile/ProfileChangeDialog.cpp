@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationManager.h"
 #include "core/dialogs/DialogManager.h"
+#include "core/motion/FloatingTextAnimation.h"
 #include "menu/settings/MenuSettingsDialog.h"
 
 bool ProfileChangeDialog::CheckOnline() const
@@ -11,6 +12,17 @@ bool ProfileChangeDialog::CheckOnline() const
         Tell("There is no internet connection. Please try again in a few minutes.");
     }
     return online;
+}
+
+void ProfileChangeDialog::Tell(std::string_view message) const
+{
+    if (messageSpot) {
+        // Centred on the spot over the whole of its rise.
+        const Vec2 start = messageSpot->Position() - Vec2(0, FloatingTextAnimation::RISE / 2);
+        ApplicationManager::AnimateTxt(std::string(message), start);
+    } else {
+        Toast::Show(message, messageHeight);
+    }
 }
 
 void ProfileChangeDialog::ToggleLoading(bool toggle)

@@ -18,7 +18,7 @@ protected:
 
     /// Says so when the backend is out of reach.
     bool CheckOnline() const;
-    void Tell(std::string_view message) const { Toast::Show(message, messageHeight); }
+    void Tell(std::string_view message) const;
     virtual void ToggleLoading(bool toggle);
 
     /// `adopt` stores an accepted change, even when the dialog has been closed meanwhile.
@@ -38,6 +38,8 @@ protected:
 
     Ref<Node> loading;
     Ref<Node> hideButton;
+    /// When bound, the messages float over this part of the dialog instead, so that they cover none of its words.
+    Ref<Node> messageSpot;
 
 private:
     void Conclude(bool ok, const Backend::Text& errorMessage);

@@ -70,7 +70,10 @@ std::vector<Sprite> RenderSprites(const ArtLibrary& library, const std::vector<s
 {
     std::vector<Sprite> sprites;
     std::vector<const Drawing*> drawings;
-    for (const auto& [name, drawing] : library.Drawings()) {
+    // Named references, not a structured binding: lambdas may not capture a binding in clang before 16.
+    for (const auto& entry : library.Drawings()) {
+        const std::string& name = entry.first;
+        const Drawing& drawing = entry.second;
         if (std::ranges::none_of(prefixes, [&](const std::string& prefix) { return name.starts_with(prefix); })) {
             continue;
         }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <thread>
@@ -141,7 +142,7 @@ double FrameSample::Percentile(double fraction) const
     }
     std::vector<double> sorted = milliseconds;
     std::ranges::sort(sorted);
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto index = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(sorted.size() - 1)));
     return sorted[index];
 }
 
@@ -200,6 +201,7 @@ FrameSample ScrollRanking()
     Game game(Player(STORM_LEVEL), Drawn());
     CannedBackend backend(game);
     std::vector<Backend::DataStructures::Team> teams;
+    teams.reserve(RANKING_ROWS);
     for (int i = 0; i < RANKING_ROWS; ++i) {
         teams.push_back({.teamID = std::to_string(i),
                          .teamName = fmt::format("Team number {}", i + 1),

@@ -30,6 +30,7 @@ constexpr int OWN_INDEX = 3;
 std::vector<Wire::BackendUser> Players()
 {
     std::vector<Wire::BackendUser> users;
+    users.reserve(NAMES.size());
     for (int i = 0; i < static_cast<int>(NAMES.size()); ++i) {
         users.push_back({.userID = i == OWN_INDEX ? CannedBackend::OWN_USER_ID : fmt::format("{:036}", i),
                          .nickname = NAMES[i],
@@ -50,6 +51,7 @@ std::vector<Wire::BackendUser> Players()
 std::vector<Wire::Team> Teams()
 {
     std::vector<Wire::Team> teams;
+    teams.reserve(TEAM_NAMES.size());
     for (int i = 0; i < static_cast<int>(TEAM_NAMES.size()); ++i) {
         teams.push_back({.teamID = std::to_string(i),
                          .teamName = TEAM_NAMES[i],
@@ -157,6 +159,14 @@ void WriteMessage(Game& game)
     game.Tap("Emoji11");
 }
 
+void RefuseNickname(Game& game)
+{
+    game.Open<ChooseNicknameDialog>();
+    game.Tap("NicknameField");
+    game.Type("ab");
+    game.Tap("Continue");
+}
+
 void ReceiveLives(Game&)
 {
     Wire::HelpRewardList lives;
@@ -250,6 +260,7 @@ const GalleryPages PAGES{
     Page("PlayerInfoDialog-loading",
          {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
+    Page("ChooseNicknameDialog-refused", {.then = RefuseNickname}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
     {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
 };

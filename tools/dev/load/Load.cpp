@@ -96,6 +96,7 @@ Figures Measure(std::vector<Crowd>& crowds, const Scenario& scenario, double sec
     const auto start = Stopwatch::now();
     const auto end = start + duration_cast<Stopwatch::duration>(std::chrono::duration<double>{seconds});
     std::vector<std::future<std::vector<Milliseconds>>> runs;
+    runs.reserve(crowds.size());
     for (Crowd& crowd : crowds) {
         runs.push_back(std::async(std::launch::async, [&, end] { return crowd.Run(scenario, end); }));
     }
@@ -128,8 +129,10 @@ std::vector<std::string> RunScenarios(const LoadOptions& options)
     const Population players = SeedPlayers(config, now, options.players);
     const server::Server backend{config, [now] { return now; }, FileLog(home.Path() / "server.log")};
 
+    const int threads = std::min(CLIENT_THREADS, options.connections);
     std::vector<Crowd> crowds;
-    for (int thread = 0; thread < std::min(CLIENT_THREADS, options.connections); ++thread) {
+    crowds.reserve(static_cast<std::size_t>(std::max(threads, 0)));
+    for (int thread = 0; thread < threads; ++thread) {
         crowds.emplace_back(backend, players, (options.connections + CLIENT_THREADS - 1 - thread) / CLIENT_THREADS,
                             thread);
     }
