@@ -14,6 +14,9 @@ namespace {
 
 // From this many pixels up, sharing a page would make every screen load pictures that it does not show.
 constexpr int OWN_PAGE_AREA = 400'000;
+/// Illustrations stand one or two to a screen, beside sprites of other folders, so they keep to themselves from a
+/// smaller size up: a dialog that shows one would otherwise load a page of all the others.
+constexpr int OWN_PAGE_PICTURE_AREA = 250'000;
 
 struct Placement {
     const Sprite* sprite;
@@ -56,8 +59,10 @@ struct Page {
 /// Sprites of one top folder share pages, since they tend to be on screen together.
 std::string GroupOf(const Sprite& sprite)
 {
-    const bool alone = sprite.blur > 0 || sprite.width * sprite.height >= OWN_PAGE_AREA;
-    return alone ? sprite.name : sprite.name.substr(0, sprite.name.find('/'));
+    const std::string folder = sprite.name.substr(0, sprite.name.find('/'));
+    const int ownPageArea = folder == "pictures" ? OWN_PAGE_PICTURE_AREA : OWN_PAGE_AREA;
+    const bool alone = sprite.blur > 0 || sprite.width * sprite.height >= ownPageArea;
+    return alone ? sprite.name : folder;
 }
 
 std::vector<Page> Pack(const std::vector<Sprite>& sprites)
