@@ -131,6 +131,8 @@ void RoundTrip(Game& game)
     game.UntilMenu();
     game.DismissDialogs();
     game.GetEngine().Draw();
+    // The test host keeps every request for tests to read: that record is the harness's memory, not the game's.
+    game.Host().TestHttp().ForgetRequests();
 }
 
 } // namespace
