@@ -25,15 +25,15 @@ public:
 
     /// Lives refill by themselves only up to here.
     static constexpr int RENEW_MAX_HEALTH = 5;
-    static constexpr int TOTAL_MAX_HEALTH = 99;
+    static constexpr int TOTAL_MAX_HEALTH = PlayerKeys::REMAINING_HEALTH_COUNT.range.highest;
     static constexpr int HEALTH_RENEWAL_SECONDS = 1800;
     static constexpr int DEFAULT_ADS_REFILL = 5;
     /// How long the server's events are taken to run on, until the server has said. The team chest goes with the star
     /// clash.
     static constexpr platform::TimeSpan DEFAULT_STAR_CLASH_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
     static constexpr platform::TimeSpan DEFAULT_FRIENDLY_FUN_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
-    static constexpr int MAX_LEVEL_RUSH_STATE = 3;
-    static constexpr int MEDAL_QUEST_GOAL = 20;
+    static constexpr int MAX_LEVEL_RUSH_STATE = PlayerKeys::LEVEL_RUSH_STATE.range.highest;
+    static constexpr int MEDAL_QUEST_GOAL = PlayerKeys::MEDAL_QUEST_MEDALCOUNT.range.highest;
     static constexpr int FREE_TIMED_BOOSTERS_REQUIRED_LEVEL = 15;
     static constexpr int FREE_SPIN_REQUIRED_LEVEL = 16;
     static constexpr int STAR_CLASH_REQUIRED_LEVEL = 20;

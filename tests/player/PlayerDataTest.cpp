@@ -1,3 +1,4 @@
+#include "level/LevelManager.h"
 #include "online/packets/CompetitionPackets.h"
 #include "online/packets/TeamPackets.h"
 #include "player/PlayerTest.h"
@@ -98,6 +99,70 @@ TEST(PlayerData, DurationsBeyondTheCalendarTakeTheirFallbacks)
         EXPECT_EQ(Player().GetTeamChestTime(), TimeSpan::FromHours(10));
         Player().StartBoltPower({.hours = hours});
         EXPECT_EQ(Player().GetBoltPowerFinishTime(), TimeSpan::FromSeconds(1));
+    }
+}
+
+TEST(PlayerData, StoredCountsOutOfRangeReadAsTheNearestValidOneAndAreSavedSo)
+{
+    struct Row {
+        const IntKey& key;
+        int stored;
+        int reads;
+        std::function<int()> get;
+    };
+    const auto coins = [] { return Player().GetCoins(); };
+    const auto lives = [] { return Player().GetHealth(); };
+    const auto rockets = [] { return Player().GetBoosterCount(BoosterType::ROCKET); };
+    const auto wands = [] { return Player().GetUserPowerCount(UserPowerType::WAND); };
+    const auto level = [] { return LevelManager::GetCurrentLevelNumber(); };
+    const auto chestStars = [] { return Player().GetStarChestStarsCount(); };
+    const auto piggyStars = [] { return Player().PiggyBankStars(); };
+    const auto medals = [] { return Player().GetMedalQuestMedalCount(); };
+    const auto piggy = [] { return Player().PiggyBankLevel(); };
+    const auto weekly = [] { return Player().WeeklyRewardDaysCount(); };
+    // Two saves, since a count cannot be too low and too high at once.
+    const std::vector<std::vector<Row>> saves{
+        {
+            {REMAINING_COINS_COUNT, -999'999'999, 0, coins},
+            {REMAINING_HEALTH_COUNT, HUGE_COUNT, 99, lives},
+            {BOOSTER_ROCKET_COUNT, -1, 0, rockets},
+            {USERPOWER_WAND_COUNT, 100'000, 99'999, wands},
+            {CURRENT_LEVEL_NUMBER, 0, 1, level},
+            {STAR_CHEST_CURRENT_STARS, -5, 0, chestStars},
+            {PIGGYBANK_STARS, -3, 0, piggyStars},
+            {MEDAL_QUEST_MEDALCOUNT, -1, 0, medals},
+            {PIGGYBANK_LEVEL, 0, 1, piggy},
+            {WEEKLY_REWARD_DAYS_COUNT_KEY, -HUGE_COUNT, 0, weekly},
+        },
+        {
+            {REMAINING_COINS_COUNT, 1'000'000, 999'999, coins},
+            {REMAINING_HEALTH_COUNT, 100, 99, lives},
+            {BOOSTER_ROCKET_COUNT, 12, 12, rockets},
+            {USERPOWER_WAND_COUNT, HUGE_COUNT, 99'999, wands},
+            {CURRENT_LEVEL_NUMBER, 5000, 601, level},
+            {STAR_CHEST_CURRENT_STARS, 14, 14, chestStars},
+            {PIGGYBANK_STARS, 5, 5, piggyStars},
+            {MEDAL_QUEST_MEDALCOUNT, 21, 20, medals},
+            {PIGGYBANK_LEVEL, 9, 3, piggy},
+            {WEEKLY_REWARD_DAYS_COUNT_KEY, 8, 7, weekly},
+        },
+    };
+    for (const auto& rows : saves) {
+        Save save;
+        for (const Row& row : rows) {
+            save = save.With(row.key, row.stored);
+        }
+        Game game{save};
+        for (int start = 0; start < 2; ++start) {
+            for (const Row& row : rows) {
+                SCOPED_TRACE(fmt::format("{} stored as {}, start {}", row.key.name, row.stored, start));
+                EXPECT_EQ(row.get(), row.reads);
+                EXPECT_EQ(game.Host().preferences->GetInt(row.key.name), row.reads);
+            }
+            // What the second start reads is what the first one flushed.
+            game.KillAndRestart();
+            game.UntilMenu();
+        }
     }
 }
 
