@@ -55,6 +55,10 @@ inline constexpr IntKey STAR_CHEST_CURRENT_STARS{"PROD_STAR_CHEST_CURRENT_STARS"
 inline constexpr IntKey STAR_CHEST_STARS_LEFT_TO_GIVE{"PROD_STAR_CHEST_STARS_LEFT_TO_GIVE"};
 inline constexpr IntKey CURRENT_LEVEL_ATTEMPTS_KEY{"PROD_CURRENT_LEVEL_ATTEMPTS_KEY"};
 inline constexpr IntKey CURRENT_LEVEL_USED_MOVES_KEY{"PROD_CURRENT_LEVEL_USED_MOVES_KEY"};
+/// What a won level has earned and the menu has yet to pay: its stars for the star chest, and a medal if the medal
+/// quest takes one then. Kept from the moment of the win, so that a game which ends before the menu loses neither.
+inline constexpr IntKey WIN_STARS_OWED{"PROD_WIN_STARS_OWED", 0, {0, 3}};
+inline constexpr BoolKey WIN_MEDAL_OWED{"PROD_WIN_MEDAL_OWED"};
 inline constexpr IntKey PIGGYBANK_STARS{"PROD_PIGGYBANK_STARS", 0, {0}};
 inline constexpr IntKey PIGGYBANK_LEVEL{"PROD_PIGGYBANK_LEVEL", 1, {1, 3}};
 
@@ -180,6 +184,7 @@ inline constexpr std::array RANGED{
     &LEVEL_RUSH_STATE,
     &MEDAL_QUEST_MEDALCOUNT,
     &WEEKLY_REWARD_DAYS_COUNT_KEY,
+    &WIN_STARS_OWED,
 };
 
 } // namespace PlayerKeys
