@@ -231,5 +231,26 @@ TEST(Connections, AClientThatLeavesBeforeItsAnswersHarmsNobody)
     }
 }
 
+TEST(Connections, AClientThatNeverReadsIsCutByTheWriteTimeLimit)
+{
+    const TestServer server{"network.idle_seconds = 1"};
+    std::string requests;
+    for (int count = 0; count < 100; ++count) {
+        requests += Request(count % 3 == 0 ? Kind::Snapshot : Kind::Health).bytes;
+    }
+    HttpsClient client{server.Port(), server.CaFile()};
+    const timeval patience{.tv_sec = 20, .tv_usec = 0};
+    setsockopt(client.Socket(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    // The server stops reading once its answers back up, and gives up on them a second later.
+    const auto writeUntilCut = [&] {
+        while (true) {
+            client.Write(requests);
+        }
+    };
+    EXPECT_THROW(writeUntilCut(), std::runtime_error);
+    EXPECT_GT(server.CountRequests("serversnapshot"), 0);
+    EXPECT_TRUE(TestPlayer{server}.Get(HEALTH).Succeeded());
+}
+
 } // namespace
 } // namespace server_test
