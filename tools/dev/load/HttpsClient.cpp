@@ -33,7 +33,7 @@ HttpsClient::HttpsClient(int port, const std::filesystem::path& certificate)
     std::signal(SIGPIPE, SIG_IGN); // OpenSSL writes to its socket with plain `write`.
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
     SSL_CTX_set_read_ahead(context.get(), 1);
-    // The server ends a connection without a closing message; that is an end, not an attack on the reply.
+    // The server closes a connection without TLS's closing message, so a bare end of the stream is an end too.
     SSL_CTX_set_options(context.get(), SSL_OP_IGNORE_UNEXPECTED_EOF);
     Check(SSL_CTX_load_verify_file(context.get(), certificate.c_str()) == 1, "load the certificate of");
 
@@ -98,7 +98,7 @@ bool HttpsClient::ReadMore()
         received.append(block, size);
         return true;
     }
-    // A read that timed out, or failed for another reason than the end, is no reply either.
+    // A read that timed out is a failure, not an end.
     const int error = SSL_get_error(session.get(), size);
     Check(error == SSL_ERROR_ZERO_RETURN || (error == SSL_ERROR_SYSCALL && errno != EAGAIN && errno != EINTR),
           "read from");
