@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <map>
@@ -248,6 +249,10 @@ TEST(Connections, AClientThatNeverReadsIsCutByTheWriteTimeLimit)
         }
     };
     EXPECT_THROW(writeUntilCut(), std::runtime_error);
+    // Cut by the server, not by the send timeout that keeps this test from hanging.
+    pollfd hungUp{.fd = client.Socket(), .events = POLLRDHUP};
+    EXPECT_EQ(poll(&hungUp, 1, 0), 1);
+    EXPECT_NE(hungUp.revents & (POLLRDHUP | POLLHUP | POLLERR), 0);
     EXPECT_GT(server.CountRequests("serversnapshot"), 0);
     EXPECT_TRUE(TestPlayer{server}.Get(HEALTH).Succeeded());
 }
