@@ -68,6 +68,25 @@ TEST(Rankings, ListFriendsWithTheirPicturesAfterTheLogin)
     EXPECT_FALSE(game.IsShown("RankingsPage/Stranger")) << "a friend who does not play is left out";
 }
 
+TEST(Rankings, TheWorldAndCountrySwitchKeepsItsSideWhileTeamsOrFriendsAreShown)
+{
+    Game game{TeamPlayer()};
+    GoTo(game, "RankingsTab");
+    // Held beforehand, as they are hidden with the player lists.
+    const Image& world = *game.Find("RankingsPage/World").GetInChildren<Image>();
+    const Image& country = *game.Find("RankingsPage/Country").GetInChildren<Image>();
+    const Sprite grey = country.sprite;
+    game.Tap("RankingsPage/Country");
+    const Sprite lit = country.sprite;
+    ASSERT_NE(lit, grey);
+
+    for (const char* tab : {"RankingsPage/Teams", "RankingsPage/Friends"}) {
+        game.Tap(tab);
+        EXPECT_EQ(country.sprite, lit) << tab;
+        EXPECT_EQ(world.sprite, grey) << tab;
+    }
+}
+
 TEST(Rankings, AreAskedForAtMostOnceAMinuteAndAnEmptyOneStopsTheSpinner)
 {
     TestServer server;
