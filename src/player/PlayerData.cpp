@@ -26,6 +26,7 @@ void PlayerData::OnCreated()
         for (const IntKey* key : PlayerKeys::RANGED) {
             key->Normalize();
         }
+        NormalizeDailyChallengeProgress();
     }
 }
 

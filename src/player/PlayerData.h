@@ -27,7 +27,7 @@ public:
     static constexpr int RENEW_MAX_HEALTH = 5;
     static constexpr int TOTAL_MAX_HEALTH = PlayerKeys::REMAINING_HEALTH_COUNT.range.highest;
     static constexpr int HEALTH_RENEWAL_SECONDS = 1800;
-    static constexpr int DEFAULT_ADS_REFILL = 5;
+    static constexpr int DEFAULT_ADS_REFILL = PlayerKeys::ADS_LEFT_KEY.range.highest;
     /// How long the server's events are taken to run on, until the server has said. The team chest goes with the star
     /// clash.
     static constexpr platform::TimeSpan DEFAULT_STAR_CLASH_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
@@ -267,6 +267,8 @@ public:
     void SetDailyChallengeQuestId(QuestType quest) { PlayerKeys::DAILY_CHALLENGE_QUEST_ID.Set(quest); }
     /// Moves on to the next quest if the day has changed.
     void CheckDailyChallenge();
+    /// Brings stored progress back between none and what today's quest asks for.
+    void NormalizeDailyChallengeProgress();
     void IncreaseDailyChallenge(int count);
 
     // The heaven trial, whose stages count from 1.

@@ -1,4 +1,5 @@
 #include "level/LevelManager.h"
+#include "level/QuestManager.h"
 #include "online/packets/CompetitionPackets.h"
 #include "online/packets/TeamPackets.h"
 #include "player/PlayerTest.h"
@@ -120,6 +121,9 @@ TEST(PlayerData, StoredCountsOutOfRangeReadAsTheNearestValidOneAndAreSavedSo)
     const auto medals = [] { return Player().GetMedalQuestMedalCount(); };
     const auto piggy = [] { return Player().PiggyBankLevel(); };
     const auto weekly = [] { return Player().WeeklyRewardDaysCount(); };
+    const auto ads = [] { return Player().GetAdsLeft(); };
+    const auto challenge = [] { return Player().DailyChallengeQuestProgress(); };
+    const int rockets100 = QuestManager::GetQuestRequiredCount(QuestType::ROCKETS);
     // Two saves, since a count cannot be too low and too high at once.
     const std::vector<std::vector<Row>> saves{
         {
@@ -133,6 +137,8 @@ TEST(PlayerData, StoredCountsOutOfRangeReadAsTheNearestValidOneAndAreSavedSo)
             {MEDAL_QUEST_MEDALCOUNT, -1, 0, medals},
             {PIGGYBANK_LEVEL, 0, 1, piggy},
             {WEEKLY_REWARD_DAYS_COUNT_KEY, -HUGE_COUNT, 0, weekly},
+            {ADS_LEFT_KEY, -2, 0, ads},
+            {DAILY_CHALLENGE_QUEST_PROGRESS, -4, 0, challenge},
         },
         {
             {REMAINING_COINS_COUNT, 1'000'000, 999'999, coins},
@@ -145,10 +151,17 @@ TEST(PlayerData, StoredCountsOutOfRangeReadAsTheNearestValidOneAndAreSavedSo)
             {MEDAL_QUEST_MEDALCOUNT, 21, 20, medals},
             {PIGGYBANK_LEVEL, 9, 3, piggy},
             {WEEKLY_REWARD_DAYS_COUNT_KEY, 8, 7, weekly},
+            {ADS_LEFT_KEY, 9, 5, ads},
+            {DAILY_CHALLENGE_QUEST_PROGRESS, HUGE_COUNT, rockets100, challenge},
         },
     };
+    // Today's ads and challenge, which would otherwise start afresh.
+    const int today = GameOptions().date.Day();
     for (const auto& rows : saves) {
-        Save save;
+        Save save = Save()
+                        .With(ADS_DAY_KEY, today)
+                        .With(DAILY_CHALLENGE_DAY, today)
+                        .With(DAILY_CHALLENGE_QUEST_ID, QuestType::ROCKETS);
         for (const Row& row : rows) {
             save = save.With(row.key, row.stored);
         }

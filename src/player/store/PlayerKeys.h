@@ -146,7 +146,7 @@ inline constexpr BoolKey PLAY_WITH_AD_TUTORIAL_DISPLAYED{"PROD_PLAY_WITH_AD_TUTO
 inline constexpr IntKey EXTRA_MOVES_AD_COUNT_TODAY{"PROD_EXTRA_MOVES_AD_COUNT_TODAY"};
 inline constexpr BoolKey EXTRA_MOVES_AD_USED{"PROD_EXTRA_MOVES_AD_USED"};
 inline constexpr IntKey EXTRA_MOVES_AD_USED_DAY{"PROD_EXTRA_MOVES_AD_USED_DAY", -1};
-inline constexpr IntKey ADS_LEFT_KEY{"PROD_ADS_LEFT_KEY"};
+inline constexpr IntKey ADS_LEFT_KEY{"PROD_ADS_LEFT_KEY", 0, {0, 5}};
 inline constexpr IntKey ADS_DAY_KEY{"PROD_ADS_DAY_KEY", -1};
 
 // Profile and team cache.
@@ -185,6 +185,7 @@ inline constexpr std::array RANGED{
     &MEDAL_QUEST_MEDALCOUNT,
     &WEEKLY_REWARD_DAYS_COUNT_KEY,
     &WIN_STARS_OWED,
+    &ADS_LEFT_KEY,
 };
 
 } // namespace PlayerKeys
