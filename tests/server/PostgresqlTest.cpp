@@ -50,10 +50,8 @@ TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknow
     TestPlayer player{server, 5};
     const auto admin = Administrator();
     const auto cutOff = [&] {
-        admin->RunScript(fmt::format("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '{}'",
-                                     database.Name()));
-        while (admin->Number(
-                   fmt::format("SELECT count(*) FROM pg_stat_activity WHERE datname = '{}'", database.Name())) > 0) {
+        admin->Run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?", database.Name());
+        while (admin->Number("SELECT count(*) FROM pg_stat_activity WHERE datname = ?", database.Name()) > 0) {
             std::this_thread::sleep_for(10ms);
         }
     };
