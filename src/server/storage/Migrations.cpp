@@ -232,8 +232,15 @@ CREATE TABLE stand_in_tokens (
 ) WITHOUT ROWID;
 )sql";
 
+// A claim hands over its gifts again with the next ones, since its answer may have been lost on the way; the game takes
+// each gift once. Gifts claimed before this are never handed over again: no game has a record of them.
+constexpr std::string_view REPEATABLE_CLAIMS = R"sql(
+ALTER TABLE gifts ADD COLUMN claim_tick INTEGER;
+CREATE INDEX gifts_by_claim ON gifts (receiver_id, claim_tick);
+)sql";
+
 /// A database's version is the number of these that it has run. Append to the list; never edit a released step.
-constexpr std::array STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN};
+constexpr std::array STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS};
 
 } // namespace
 

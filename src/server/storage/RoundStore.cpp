@@ -114,7 +114,7 @@ std::vector<Reward> RoundStore::PendingRewards(Id playerId)
 
 bool RoundStore::ClaimReward(Id playerId, Id rewardId)
 {
-    return db.Run("UPDATE rewards SET claimed = 1 WHERE id = ? AND player_id = ? AND NOT claimed", rewardId, playerId);
+    return db.Run("UPDATE rewards SET claimed = 1 WHERE id = ? AND player_id = ?", rewardId, playerId);
 }
 
 } // namespace server
