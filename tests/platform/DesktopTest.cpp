@@ -179,6 +179,19 @@ TEST_F(DesktopWindow, MapsThePointerThroughTheLetterboxAndTheRenderSize)
     EXPECT_NEAR(events[0].y, 150, 0.5);
 }
 
+TEST_F(DesktopWindow, StaysHiddenUntilItsFirstFrameIsDrawn)
+{
+    const auto hidden = [this] {
+        return (SDL_GetWindowFlags(&dynamic_cast<SdlWindow&>(*host->window).Handle()) & SDL_WINDOW_HIDDEN) != 0;
+    };
+    EXPECT_TRUE(hidden());
+    host->renderer->BeginFrame(WHITE);
+    Deliver({});
+    EXPECT_TRUE(hidden());
+    host->renderer->EndFrame();
+    EXPECT_FALSE(hidden());
+}
+
 TEST_F(DesktopWindow, PausesWhileMinimisedAndCanStillQuit)
 {
     const auto only = [](EventType type) { return ElementsAre(Field(&Event::type, type)); };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Image.h"
 #include "platform/Window.h"
 #include "platform/desktop/Sdl.h"
 
@@ -10,6 +11,9 @@ namespace platform {
 /// A resizable desktop window that shows the surface letterboxed.
 class SdlWindow final : public Window {
 public:
+    /// Beside the picture, and behind it until the first frame is shown.
+    static constexpr Rgba BAR_COLOUR{0x14, 0x0c, 0x30};
+
     /// Opens at this size, or at the largest of its shape that the display has room for. Throws FatalError.
     explicit SdlWindow(Size shape);
 
