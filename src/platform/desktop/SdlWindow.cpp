@@ -207,7 +207,7 @@ void SdlWindow::TranslateFinger(const SDL_TouchFingerEvent& event)
     const Pixel pixel{event.x * static_cast<float>(pixels.width), event.y * static_cast<float>(pixels.height)};
     const auto finger = fingers.find({event.touchId, event.fingerId});
     if (finger != fingers.end()) {
-        // A press of a finger that is already down means that its release was lost.
+        // It moves or lifts; pressed again, it has lost its release.
         const bool lifts = event.type != SDL_FINGERMOTION;
         AddPointerEvent(lifts ? EventType::PointerUp : EventType::PointerMove, pixel).finger = finger->second;
         if (lifts) {
