@@ -209,14 +209,16 @@ TEST(CompletedDialog, ShowsOtherPlayersAndFriendlyFunPointsOnline)
 /// A won level on which the game is killed, and what it has to find when it starts again.
 class KilledAfterWin {
 public:
-    KilledAfterWin()
-        : game{LevelGame::AtLevel(30).WithLives(4),
-               {.prepare = [this](platform::HeadlessHost& host) { crashes.Watch(host); }}}
+    explicit KilledAfterWin(const Save& save = LevelGame::AtLevel(30).WithLives(4), const Action& beforeStart = {})
+        : game{save, {.prepare = [this](platform::HeadlessHost& host) { crashes.Watch(host); }}}
     {
         PlayerData& player = *PlayerData::Instance;
         player.SetMedalQuestActive(true);
         player.SetMedalQuestMedalCount(3);
         chestStars = player.GetStarChestStarsCount();
+        if (beforeStart) {
+            beforeStart();
+        }
         game.DraftLevel({"rrgg", "bbgg"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 2}}});
         game.StartLevel();
         GameManager::Instance->SetAvailableMoves(4);
@@ -284,5 +286,34 @@ TEST(Win, IsPaidOnceWhenTheGameIsKilledDuringTheMenusCelebration)
         killed.game.Advance(moment);
         killed.Kill();
         killed.ExpectTheWinKept(stars);
+    }
+}
+
+TEST(Win, KeepsWhatItsShowHasCountedWhenTheGameIsKilled)
+{
+    {
+        SCOPED_TRACE("the daily challenge's level");
+        KilledAfterWin killed{LevelGame::AtLevel(41).WithLives(4),
+                              [] { PlayerData::Instance->SetDailyChallengeQuestId(QuestType::LEVELS); }};
+        const int progress = PlayerData::Instance->DailyChallengeQuestProgress();
+        killed.game.Until([&] { return PlayerData::Instance->DailyChallengeQuestProgress() > progress; });
+        killed.Kill();
+        EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 42);
+        EXPECT_EQ(PlayerData::Instance->DailyChallengeQuestProgress(), progress + 1);
+    }
+    for (const bool allLanded : {false, true}) {
+        SCOPED_TRACE(allLanded ? "all the piggy bank's stars" : "the piggy bank's first star");
+        KilledAfterWin killed{LevelGame::AtLevel(33).WithLives(4).With(PlayerKeys::PIGGYBANK_STARS, 10)};
+        killed.game.Until(
+            [&] {
+                return allLanded ? killed.game.CanTap("LevelCompletedDialog/Continue")
+                                 : PlayerData::Instance->PiggyBankStars() > 10;
+            },
+            40);
+        const int shown = PlayerData::Instance->PiggyBankStars();
+        EXPECT_EQ(shown - 10, allLanded ? GameManager::Instance->GetAchievedStarsCount() : 1);
+        killed.Kill();
+        EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 34);
+        EXPECT_EQ(PlayerData::Instance->PiggyBankStars(), shown);
     }
 }

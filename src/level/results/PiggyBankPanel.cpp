@@ -8,6 +8,8 @@
 #include "core/screen/TransformUtils.h"
 #include "engine/text/Text.h"
 #include "level/results/LevelCompletedDialog.h"
+#include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -90,6 +92,8 @@ void PiggyBankPanel::Credit(Node& star)
         if (IsFull()) {
             LevelCompletedDialog::piggyBankJustCompleted = true;
         }
+        // The win is saved already, so a star that the player has seen land must not wait for the menu.
+        platform::Current().preferences->Save();
     }
     ShowCount();
     Bounce(*card, 0);
