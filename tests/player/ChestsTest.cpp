@@ -48,6 +48,19 @@ TEST(Chests, TheStarChestSpendsTwentyStarsAndKeepsTheRest)
     game.UntilDialog<ChestPreviewDialog>();
 }
 
+TEST(Chests, WhatAnOpenedChestGaveIsKeptWhenTheGameIsKilled)
+{
+    Game game{Save().AtLevel(20).With(PlayerKeys::STAR_CHEST_CURRENT_STARS, 25)};
+    ChestManager::Instance->ChestItemsClaimed(ChestType::STAR_CHEST,
+                                              {{RewardType::COINS, 40}, {RewardType::ROCKET, 2}});
+    const int rockets = Player().GetBoosterCount(BoosterType::ROCKET);
+    game.KillAndRestart();
+    game.UntilMenu();
+    EXPECT_EQ(Player().GetCoins(), 40);
+    EXPECT_EQ(Player().GetBoosterCount(BoosterType::ROCKET), rockets);
+    EXPECT_EQ(Player().GetStarChestStarsCount(), 5);
+}
+
 TEST(Chests, TheLevelChestLeadsToTheHeavenTrialDuringOne)
 {
     Game game{Save().AtLevel(20)};

@@ -5,6 +5,8 @@
 #include "level/powers/UserPowerManager.h"
 #include "menu/MenuManager.h"
 #include "online/backend/API.h"
+#include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "player/PlayerData.h"
 
 namespace RewardManager {
@@ -90,6 +92,8 @@ void ApplyRewards(const RewardItems& rewards)
             MenuManager::QueueCoinsAnimation(item.rewardCount);
         }
     }
+    // The player sees the rewards at once, and what was spent on them is gone already.
+    platform::Current().preferences->Save();
     Backend::API::SendPlayerSyncValues();
 }
 
