@@ -173,6 +173,8 @@ public:
     void AddHelpRewards(const HelpRewardList& list);
     /// Removes the last one with that id.
     void RemoveHelpReward(std::string_view rewardID);
+    /// Adds those that have not been added before, whether or not they have been taken since. Gives how many it added.
+    int AddNewHelpRewards(const HelpRewardList& list);
     int GetHelpRewardsCount() const;
 
     // Timed powers. Starting one that runs lengthens it. A "finish time" is the time left, negative once past.
@@ -252,6 +254,16 @@ public:
     void SetTeamChestRunning(bool running);
     bool IsTeamChestFinished() const { return PlayerKeys::EVENT_TEAM_CHEST_FINISHED.Get(); }
     void SetTeamChestFinished(bool finished);
+    /// A claim of a server reward.
+    struct RewardClaim {
+        std::string id;
+        Backend::PendingRewardType type{};
+    };
+    /// The claim that is out, or whose answer was lost, and that is to be sent again.
+    std::optional<RewardClaim> UnansweredRewardClaim() const;
+    void SetUnansweredRewardClaim(const std::optional<RewardClaim>& claim);
+    /// Stores the claimed reward for the menu to show and grant, unless that id has been stored before; false then.
+    bool StoreServerReward(const RewardClaim& claim);
 
     // The shop's offers. Their ids always read from 0 to 3.
     static constexpr int OFFER_COUNT = 4;

@@ -13,6 +13,8 @@ struct Flags {
     std::string settings;
     std::optional<std::string> address;
     std::optional<int> port;
+    std::optional<std::string> engine;
+    std::optional<std::string> connection;
     bool standInIdentity = false;
 };
 
@@ -22,6 +24,10 @@ server::Config Configure(const Flags& flags)
     config.network.address = flags.address.value_or(config.network.address);
     config.network.port = flags.port.value_or(config.network.port);
     config.standInIdentity = config.standInIdentity || flags.standInIdentity;
+    if (flags.engine) {
+        config.storage.engine = server::EngineNamed(*flags.engine).value();
+    }
+    config.storage.connection = flags.connection.value_or(config.storage.connection);
     return config;
 }
 
@@ -76,6 +82,10 @@ int main(int argc, char** argv)
     app.add_option("--address", flags.address, "The address to listen on [127.0.0.1]");
     app.add_option("--port", flags.port, "The port to listen on; 0 picks a free one [8443]")
         ->check(CLI::Range(0, 65535));
+    app.add_option("--engine", flags.engine, "The database's engine [sqlite]")
+        ->check(CLI::IsMember({"sqlite", "postgresql"}));
+    app.add_option("--connection", flags.connection,
+                   "PostgreSQL's libpq connection string or URI; empty takes libpq's PG* variables");
     app.add_flag("--stand-in-identity", flags.standInIdentity, "Offer test accounts for the social login");
     CLI11_PARSE(app, argc, argv);
 

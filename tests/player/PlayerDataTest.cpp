@@ -147,6 +147,24 @@ TEST(PlayerData, HelpRewardsReplaceDamagedTextAndLoseTheLastOfAnId)
     EXPECT_EQ(left[0].helpID.Str() + left[1].helpID.Str(), "AB");
 }
 
+TEST(PlayerData, HelpRewardsAreAddedOnceAndOnlyTheLatestIdsAreRemembered)
+{
+    Game game{Save().With(std::string(ADDED_HELP_REWARDS.name), std::string("{damaged"))};
+    const auto gifts = [](int first, int last) {
+        PlayerData::HelpRewardList list;
+        for (int id = first; id <= last; ++id) {
+            list.rewards.emplace_back().helpID = std::to_string(id);
+        }
+        return list;
+    };
+    const int remembered = static_cast<int>(ADDED_HELP_REWARDS.capacity);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 3)), 3);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(2, remembered + 5)), remembered + 2);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(6, remembered + 5)), 0);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 5)), 5);
+    EXPECT_EQ(Player().GetHelpRewardsCount(), remembered + 10);
+}
+
 TEST(PlayerData, FeaturesOpenAtTheirLevels)
 {
     const std::pair<bool (*)(), int> gates[] = {

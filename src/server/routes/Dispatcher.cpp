@@ -41,8 +41,7 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
-    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)),
-      database(config.home / config.storage.database, config.storage.readers)
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), database(config.StorageInHome())
 {}
 
 void Dispatcher::Handle(HttpRequest request, Respond respond)
@@ -71,6 +70,8 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
     Database::Job job{
         .work =
             [this, exchange](Store& store) {
+                // A run that the database undid, to run it again, must leave no reply behind.
+                exchange->reply.reset();
                 if (const Time now = clock(); store.rounds.Due(now).empty()) {
                     exchange->reply = Answer(*exchange, store, now);
                 }

@@ -2,6 +2,7 @@
 
 #include "server/Competition.h"
 #include "server/Time.h"
+#include "server/storage/Connection.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,8 @@
 
 /// The real server, inside this process: on a free loopback port, over TLS, in a temporary home and with the stand-in
 /// identity provider on. It runs from construction. Its clock stands still until it is moved.
+///
+/// Its data is on the engine under test: in the home on SQLite, in a database of its own on PostgreSQL.
 class TestServer {
 public:
     /// A Friday noon (UTC) on which all four competitions run by the default schedules.
@@ -18,6 +21,8 @@ public:
 
     /// Takes the text of a settings file, such as "team_chest.target_stars = 6"; docs/backend.md lists the keys.
     explicit TestServer(const std::string& settings = "");
+    /// On this storage, which other servers may share. A PostgreSQL database must outlive the server.
+    TestServer(const std::string& settings, const server::StorageSettings& storage);
     ~TestServer();
 
     void Stop();
@@ -31,6 +36,10 @@ public:
     /// The certificate authority for a client to trust.
     std::filesystem::path CaFile() const;
     std::filesystem::path Home() const;
+    /// As the server uses them, with the SQLite file's full path.
+    server::StorageSettings Storage() const;
+    /// Another connection to the server's database, to look at it or to get in its way.
+    std::unique_ptr<server::Connection> ConnectToDatabase() const;
 
     server::Time Now() const;
     void SetTime(server::Time time);
@@ -46,5 +55,8 @@ public:
 
 private:
     struct State;
+
+    void Configure(const std::string& settings, const server::StorageSettings& storage);
+
     std::unique_ptr<State> state;
 };
