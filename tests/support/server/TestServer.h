@@ -1,7 +1,6 @@
 #pragma once
 
-#include "server/Competition.h"
-#include "server/Time.h"
+#include "support/server/TestBackend.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,7 +9,7 @@
 
 /// The real server, inside this process: on a free loopback port, over TLS, in a temporary home and with the stand-in
 /// identity provider on. It runs from construction. Its clock stands still until it is moved.
-class TestServer {
+class TestServer : public TestBackend {
 public:
     /// A Friday noon (UTC) on which all four competitions run by the default schedules.
     static constexpr server::Time START =
@@ -18,7 +17,7 @@ public:
 
     /// Takes the text of a settings file, such as "team_chest.target_stars = 6"; docs/backend.md lists the keys.
     explicit TestServer(const std::string& settings = "");
-    ~TestServer();
+    ~TestServer() override;
 
     void Stop();
     /// Again, with the same port, certificate and data.
@@ -27,17 +26,13 @@ public:
 
     /// "https://127.0.0.1:<port>", which is the picture host too.
     std::string Url() const;
-    int Port() const;
-    /// The certificate authority for a client to trust.
-    std::filesystem::path CaFile() const;
+    int Port() const override;
+    std::filesystem::path CaFile() const override;
+    const server::Config& Settings() const override;
     std::filesystem::path Home() const;
 
-    server::Time Now() const;
-    void SetTime(server::Time time);
-    void Advance(server::Duration duration) { SetTime(Now() + duration); }
-    /// Moves the clock to the end of the competition's running round.
-    void FinishRound(server::Competition competition);
-    void StartNextRound(server::Competition competition);
+    server::Time Now() const override;
+    void SetTime(server::Time time) override;
 
     /// One line for each request answered so far, such as "2025-01-03T12:00:00Z POST /register 200 SUCCESS 1.2ms".
     std::vector<std::string> LogLines() const;
