@@ -78,6 +78,24 @@ inline std::vector<PendingRewardType> PendingRewards(TestPlayer& player)
     return Column(player.Get(API_SERVER_SNAPSHOT).pendingRewards, &PendingReward::rewardType);
 }
 
+struct Progress {
+    std::string token;
+    int acknowledgedLevel = 1;
+};
+
+/// Raises the player's level one at a time, up to the top or until a request fails.
+inline Progress ClimbUntilCutOff(TestPlayer player, int top, std::atomic<int>& writes)
+{
+    try {
+        while (player.level < top) {
+            player.SetLevel(player.level + 1);
+            ++writes;
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return {player.token, player.level};
+}
+
 /// The name of a reply's code, or "HTTP" and the status of one that has none.
 template <class Reply>
 std::string OutcomeOf(const Reply& reply)

@@ -75,7 +75,7 @@ OnlineGame::OnlineGame(const TestServer& server, const Save& save, const GameOpt
     }
 }
 
-TestPlayer OwnAccount(const TestServer& server)
+TestPlayer OwnAccount(const TestBackend& server)
 {
     TestPlayer account(server);
     // From the save, which is there between two scenes too.

@@ -2,6 +2,8 @@
 
 #include "server/Files.h"
 
+#include <fstream>
+
 TestNodes::TestNodes(int count, const std::string& settings)
 {
     server::WriteFile(home.Path() / "server.toml", "identity.stand_in = true\n" + settings);
@@ -13,4 +15,14 @@ TestNodes::TestNodes(int count, const std::string& settings)
 int TestNodes::Port() const
 {
     return nodes->Port(next++ % nodes->Count());
+}
+
+int TestNodes::CountRequests(int node, std::string_view text) const
+{
+    std::ifstream log{nodes->Home(node) / "server.log"};
+    int count = 0;
+    for (std::string line; std::getline(log, line);) {
+        count += line.find(text) != line.npos ? 1 : 0;
+    }
+    return count;
 }

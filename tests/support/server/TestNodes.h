@@ -17,6 +17,8 @@ public:
 
     int Port() const override;
     int PortOf(int node) const { return nodes->Port(node); }
+    /// How many of the node's log lines hold this text.
+    int CountRequests(int node, std::string_view text) const;
     std::filesystem::path CaFile() const override { return nodes->CertificateFile(); }
     const server::Config& Settings() const override { return config; }
     server::Time Now() const override { return nodes->Now(); }
