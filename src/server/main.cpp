@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/storage/SqliteImport.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -13,6 +14,9 @@ struct Flags {
     std::string settings;
     std::optional<std::string> address;
     std::optional<int> port;
+    std::optional<std::string> engine;
+    std::optional<std::string> connection;
+    std::filesystem::path importFrom;
     bool standInIdentity = false;
 };
 
@@ -22,6 +26,10 @@ server::Config Configure(const Flags& flags)
     config.network.address = flags.address.value_or(config.network.address);
     config.network.port = flags.port.value_or(config.network.port);
     config.standInIdentity = config.standInIdentity || flags.standInIdentity;
+    if (flags.engine) {
+        config.storage.engine = server::EngineNamed(*flags.engine).value();
+    }
+    config.storage.connection = flags.connection.value_or(config.storage.connection);
     return config;
 }
 
@@ -65,6 +73,16 @@ void Serve(const server::Config& config)
     sigwait(&stopSignals, &received);
 }
 
+void Import(const std::filesystem::path& file, const server::Config& config)
+{
+    if (config.storage.engine != server::Engine::Postgresql) {
+        throw std::runtime_error("--import-sqlite copies into PostgreSQL: choose it with --engine postgresql or the "
+                                 "settings");
+    }
+    server::ImportSqlite(file, config.storage, PrintLine);
+    PrintLine(fmt::format("Copied {} whole", file.string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,11 +94,22 @@ int main(int argc, char** argv)
     app.add_option("--address", flags.address, "The address to listen on [127.0.0.1]");
     app.add_option("--port", flags.port, "The port to listen on; 0 picks a free one [8443]")
         ->check(CLI::Range(0, 65535));
+    app.add_option("--engine", flags.engine, "The database's engine [sqlite]")
+        ->check(CLI::IsMember({"sqlite", "postgresql"}));
+    app.add_option("--connection", flags.connection,
+                   "PostgreSQL's libpq connection string or URI; empty takes libpq's PG* variables");
     app.add_flag("--stand-in-identity", flags.standInIdentity, "Offer test accounts for the social login");
+    app.add_option("--import-sqlite", flags.importFrom,
+                   "Copy this SQLite database into the empty PostgreSQL one of the settings, and stop");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(Configure(flags));
+        const server::Config config = Configure(flags);
+        if (!flags.importFrom.empty()) {
+            Import(flags.importFrom, config);
+            return EXIT_SUCCESS;
+        }
+        Serve(config);
         PrintLine("Stopped");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

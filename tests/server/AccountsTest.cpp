@@ -130,7 +130,7 @@ TEST(Accounts, NoSecretReachesAReplyTheLogOrTheDisk)
     server.Stop();
 
     EXPECT_THAT(replies, Not(HasSubstr("Secret phone")));
-    const std::string disk = server::ReadFile(server.Home() / "tumblix.sqlite");
+    const std::string disk = StoredData(server.Storage());
     EXPECT_NE(disk.find(player.userId), disk.npos);
     for (const std::string& secret : {player.deviceId, player.token, player.social.fbAccessToken.Str(), key}) {
         EXPECT_EQ(replies.find(secret), replies.npos);

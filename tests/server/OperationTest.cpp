@@ -3,67 +3,20 @@
 #include "server/Files.h"
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
-#include "server/storage/Connection.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <csignal>
-#include <thread>
+#include "support/server/ServerProcess.h"
+#include "support/server/TestDatabase.h"
 
 namespace server_test {
 namespace {
 
 using testing::ThrowsMessage;
 
-/// The real program, in a process of its own.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& home) : home(home)
-    {
-        const auto address = home / "server.url";
-        remove(address);
-        const char* arguments[] = {TUMBLIX_SERVER_PROGRAM, "--home", home.c_str(), "--port", "0", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const int error = posix_spawn(&id, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        for (; !exists(address); std::this_thread::sleep_for(10ms)) {
-            if (error != 0 || waitpid(id, nullptr, WNOHANG) != 0) {
-                throw std::runtime_error("the server did not start");
-            }
-        }
-        const std::string url = server::ReadFile(address);
-        port = std::stoi(url.substr(url.rfind(':') + 1));
-    }
-
-    ~ServerProcess() { End(SIGKILL); }
-
-    TestPlayer Connect() const { return {port, home / "certificate.pem"}; }
-
-    /// Answers the wait status, which is 0 for a clean exit.
-    int End(int signal)
-    {
-        int status = -1;
-        if (const pid_t running = std::exchange(id, 0)) {
-            kill(running, signal);
-            waitpid(running, &status, 0);
-        }
-        return status;
-    }
-
-private:
-    std::filesystem::path home;
-    pid_t id = 0;
-    int port = 0;
-};
-
 TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenAsked)
 {
     const platform::TemporaryFolder home;
-    ServerProcess first{home.Path()};
+    const auto database = DatabaseUnderTest();
+    const auto storage = StorageOf(database.get());
+    ServerProcess first{TUMBLIX_SERVER_PROGRAM, home.Path(), storage};
     std::vector<TestPlayer> players;
     for (int count = 0; count < 16; ++count) {
         players.emplace_back(first.Connect()).Register(1);
@@ -79,7 +32,7 @@ TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenA
     first.End(SIGKILL);
     ASSERT_GE(writes, 500);
 
-    ServerProcess second{home.Path()};
+    ServerProcess second{TUMBLIX_SERVER_PROGRAM, home.Path(), storage};
     for (auto& climber : climbers) {
         const Progress progress = climber.get();
         TestPlayer player = second.Connect();
@@ -97,8 +50,9 @@ TEST(Program, RefusesAHomeInUseAndADatabaseFromANewerServer)
     EXPECT_THAT([&] { server::HomeLock{server.Home()}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     server.Stop();
-    server::Connection{server.Home() / "tumblix.sqlite", server::Connection::Mode::Write}.RunScript(
-        "PRAGMA user_version = 99");
+    server.ConnectToDatabase()->RunScript(EngineUnderTest() == server::Engine::Sqlite
+                                              ? "PRAGMA user_version = 99"
+                                              : "UPDATE schema_version SET version = 99");
     EXPECT_THAT([&] { server.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
 }
 
@@ -107,13 +61,14 @@ TEST(Program, AnswersReadsWhileAWriteIsStuckAndNeverAcknowledgesAFailedOne)
     const TestServer server;
     TestPlayer writer{server, 5};
     TestPlayer reader{server, 5};
-    server::Connection intruder{server.Home() / "tumblix.sqlite", server::Connection::Mode::Write};
-    intruder.RunScript("BEGIN IMMEDIATE");
+    const auto intruder = server.ConnectToDatabase();
+    intruder->RunScript(EngineUnderTest() == server::Engine::Sqlite ? "BEGIN IMMEDIATE"
+                                                                    : "BEGIN; SELECT 1 FROM players FOR UPDATE");
     auto push = std::async(std::launch::async, [&] { return writer.Post(API_SEND_SYNC_VALUES, {.playerLevel = 6}); });
     EXPECT_TRUE(reader.Get(API_SERVER_SNAPSHOT).Succeeded());
     EXPECT_EQ(push.get().statusCode, StatusCode::DATABASE_ERROR);
 
-    intruder.Abandon();
+    intruder->Abandon();
     EXPECT_EQ(writer.Post(API_LOGIN).user.value().currentLevel, 5);
 }
 

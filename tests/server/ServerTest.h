@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/server/TestDatabase.h"
 #include "support/server/TestPlayer.h"
 #include "support/server/TestServer.h"
 

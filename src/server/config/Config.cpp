@@ -35,6 +35,22 @@ void ReadNetwork(SettingsFile& file, Config::Network& network)
     }
 }
 
+void ReadStorage(SettingsFile& file, Config::Storage& storage)
+{
+    std::string engine;
+    file.Read("storage.engine", engine);
+    if (!engine.empty()) {
+        const auto named = EngineNamed(engine);
+        if (!named) {
+            file.Fail("storage.engine", R"(must be "sqlite" or "postgresql")");
+        }
+        storage.engine = *named;
+    }
+    file.Read("storage.database", storage.database);
+    file.Read("storage.connection", storage.connection);
+    file.Read("storage.readers", storage.readers, 1, MOST_THREADS);
+}
+
 void ReadLimits(SettingsFile& file, Config::Limits& limits)
 {
     file.Read("limits.sync_key_seconds", limits.syncKeyLife, 1s);
@@ -123,14 +139,20 @@ Config Config::Load(const std::filesystem::path& home, const std::filesystem::pa
     ReadNetwork(settings, config.network);
     ReadLimits(settings, config.limits);
     ReadCompetitions(settings, config);
-    settings.Read("storage.database", config.storage.database);
-    settings.Read("storage.readers", config.storage.readers, 1, MOST_THREADS);
+    ReadStorage(settings, config.storage);
     settings.Read("identity.stand_in", config.standInIdentity);
     settings.Read("game.newest_version", config.newestGameVersion, 0, ANY);
     ReadDocument(settings, "game.faq", home, config.faq);
     ReadDocument(settings, "game.moves", home, config.moves);
     settings.RejectUnreadKeys();
     return config;
+}
+
+StorageSettings Config::StorageInHome() const
+{
+    StorageSettings settings = storage;
+    settings.database = home / storage.database;
+    return settings;
 }
 
 const Config::Contest& Config::Of(Competition competition) const

@@ -5,6 +5,7 @@
 #include "online/packets/SupportPackets.h"
 #include "server/Competition.h"
 #include "server/config/Schedule.h"
+#include "server/storage/Connection.h"
 
 #include <filesystem>
 
@@ -28,10 +29,7 @@ struct Config {
         Duration idleTimeout{30};
     };
 
-    struct Storage {
-        std::filesystem::path database = "tumblix.sqlite";
-        int readers = 4;
-    };
+    using Storage = StorageSettings;
 
     struct Contest {
         Schedule schedule;
@@ -56,6 +54,8 @@ struct Config {
     static Config Load(const std::filesystem::path& home, const std::filesystem::path& file = {});
 
     const Contest& Of(Competition competition) const;
+    /// With the SQLite file's path from the home.
+    StorageSettings StorageInHome() const;
 
     std::filesystem::path home;
     Network network;

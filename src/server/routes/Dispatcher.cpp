@@ -41,8 +41,7 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
-    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)),
-      database(config.home / config.storage.database, config.storage.readers)
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), database(config.StorageInHome())
 {}
 
 void Dispatcher::Handle(HttpRequest request, Respond respond)

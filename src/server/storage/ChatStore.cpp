@@ -27,9 +27,9 @@ std::vector<MessageRecord> ChatStore::History(Id teamId)
 int ChatStore::CountTowardsRate(Id playerId, Time now, Duration window)
 {
     db.Run("DELETE FROM chat_rates WHERE player_id = ? AND since NOT BETWEEN ? + 1 AND ?", playerId, now - window, now);
-    return db.Number(
-        "INSERT INTO chat_rates VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET messages = messages + 1 RETURNING messages",
-        playerId, now);
+    return db.Number("INSERT INTO chat_rates VALUES (?, ?, 1) ON CONFLICT (player_id) DO UPDATE SET messages = "
+                     "chat_rates.messages + 1 RETURNING messages",
+                     playerId, now);
 }
 
 } // namespace server

@@ -7,90 +7,145 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
-
-namespace SQLite {
-class Database;
-class Statement;
-} // namespace SQLite
 
 namespace server {
 
 /// A row's key. The database counts from 1, so 0 stands for none and is stored as NULL where a column says so.
 using Id = std::int64_t;
 
+enum class Engine { Sqlite, Postgresql };
+
+/// "sqlite" or "postgresql", as the settings name them.
+std::optional<Engine> EngineNamed(std::string_view name);
+
+/// Where the data is kept. docs/backend.md describes each setting.
+struct StorageSettings {
+    Engine engine = Engine::Sqlite;
+    std::filesystem::path database = "tumblix.sqlite"; ///< SQLite's file.
+    /// PostgreSQL's, as libpq reads it: "key=value ..." or a URI. Empty takes all from libpq's PG* variables.
+    std::string connection;
+    int readers = 4;
+};
+
+/// A failure that the database reported. Its code is the engine's, such as PostgreSQL's SQLSTATE.
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, std::string code) : runtime_error(message), code(std::move(code)) {}
+
+    /// Another transaction came between this one's reads and writes, or took a key that this one found free: the
+    /// same work, run again, sees what the other did.
+    bool IsConflict() const { return code == "40001" || code == "40P01" || code == "23505"; }
+
+    const std::string code;
+};
+
+/// An engine's prepared statement. Parameters are bound from left to right before the first step.
+class Statement {
+public:
+    virtual ~Statement() = default;
+
+    virtual void BindNumber(std::int64_t number) = 0;
+    virtual void BindText(std::string_view text) = 0;
+    virtual void BindBytes(std::string_view bytes) = 0;
+    virtual void BindFlag(bool flag) = 0;
+
+    /// Runs the statement at the first call. Answers whether there is a row to read.
+    virtual bool Step() = 0;
+    /// Of the current row. NULL reads as 0 or as empty.
+    virtual std::int64_t Number(int column) = 0;
+    virtual std::string Text(int column) = 0;
+    /// How many rows the statement changed.
+    virtual int Changes() = 0;
+    /// Ready to bind and run again.
+    virtual void Reset() noexcept = 0;
+};
+
 /// One use of a prepared statement. Parameters are bound, and columns read, from left to right.
 class Query {
 public:
-    explicit Query(SQLite::Statement& statement) : statement(statement) {}
-    ~Query();
+    explicit Query(Statement& statement) : statement(statement) {}
+    ~Query() { statement.Reset(); }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    bool NextRow();
+    bool NextRow()
+    {
+        column = 0;
+        return statement.Step();
+    }
 
-    void Bind(std::int64_t number);
-    void Bind(std::string_view text);
-    void Bind(const Digest& digest);
-    void Bind(Time time) { Bind(time.time_since_epoch().count()); }
+    template <class Value>
+    void Bind(const Value& value)
+    {
+        if constexpr (std::is_same_v<Value, bool>) {
+            statement.BindFlag(value);
+        } else if constexpr (std::is_enum_v<Value> || std::is_integral_v<Value>) {
+            statement.BindNumber(static_cast<std::int64_t>(value));
+        } else if constexpr (std::is_same_v<Value, Time>) {
+            statement.BindNumber(value.time_since_epoch().count());
+        } else if constexpr (std::is_same_v<Value, Digest>) {
+            statement.BindBytes(value.bytes);
+        } else {
+            statement.BindText(std::string_view{value});
+        }
+    }
 
-    template <class Enum>
-    requires std::is_enum_v<Enum>
-    void Bind(Enum value) { Bind(static_cast<std::int64_t>(value)); }
-
-    /// NULL reads as 0 or as empty. A record lists its columns in `Columns`.
+    /// A record lists its columns in `Columns`.
     template <class Value>
     void Read(Value& value)
     {
         if constexpr (requires { value.Columns(); }) {
             std::apply([this](auto&... columns) { (Read(columns), ...); }, value.Columns());
         } else if constexpr (std::is_same_v<Value, std::string>) {
-            value = NextText();
+            value = statement.Text(column++);
         } else if constexpr (std::is_same_v<Value, Time>) {
-            value = Time{Duration{NextNumber()}};
+            value = Time{Duration{statement.Number(column++)}};
         } else {
-            value = static_cast<Value>(NextNumber());
+            value = static_cast<Value>(statement.Number(column++));
         }
     }
 
 private:
-    std::int64_t NextNumber();
-    std::string NextText();
-
-    SQLite::Statement& statement;
-    int parameter = 0;
+    Statement& statement;
     int column = 0;
 };
 
-/// A connection for one thread. It prepares each statement once, and knows it again by its text, which must therefore
-/// be a literal or a static. Every failure throws.
+/// A connection for one thread, to either engine. It prepares each statement once, and knows it again by its text,
+/// which must therefore be a literal or a static. Every failure throws.
+///
+/// The stores' SQL is written so that both engines take it: `?` or `?N` for the parameters, `ON CONFLICT` with its
+/// columns named, `RETURNING id` for a new row's key, TRUE and FALSE for the flags. The schema keeps what differs.
 class Connection {
 public:
     enum class Mode { Read, Write };
 
-    Connection(const std::filesystem::path& file, Mode mode);
-    ~Connection();
+    virtual ~Connection() = default;
+
+    virtual Engine Kind() const = 0;
 
     /// Several statements without parameters.
-    void RunScript(const std::string& sql);
+    virtual void RunScript(const std::string& sql) = 0;
 
     /// Answers how many rows changed.
     template <class... Parameters>
     int Run(std::string_view sql, const Parameters&... parameters)
     {
-        Query query{Prepare(sql)};
+        Statement& statement = Prepare(sql);
+        Query query{statement};
         (query.Bind(parameters), ...);
         query.NextRow();
-        return Changes();
+        return statement.Changes();
     }
 
+    /// For an INSERT that ends with "RETURNING id".
     template <class... Parameters>
     Id Insert(std::string_view sql, const Parameters&... parameters)
     {
-        Run(sql, parameters...);
-        return LastInsertedId();
+        return First<Id>(sql, parameters...).value();
     }
 
     template <class Row, class... Parameters>
@@ -119,19 +174,21 @@ public:
         return First<int>(sql, parameters...).value_or(0);
     }
 
-    /// A number that grows with every call. It settles ties, which the clock is too coarse for.
-    Id NextTick();
+    /// A number that grows with every call, across all the connections to the database. It settles ties, which the
+    /// clock is too coarse for.
+    virtual Id NextTick() = 0;
 
     /// Ends the open transaction, if a failure has left one.
-    void Abandon() noexcept;
+    virtual void Abandon() noexcept = 0;
 
-private:
-    SQLite::Statement& Prepare(std::string_view sql);
-    int Changes() const;
-    Id LastInsertedId() const;
+    /// Connects again if the connection was lost, and throws if it cannot. Call it between transactions.
+    virtual void Reconnect() {}
 
-    std::unique_ptr<SQLite::Database> database;
-    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> statements;
+protected:
+    virtual Statement& Prepare(std::string_view sql) = 0;
 };
+
+/// Throws with a message for the operator, which says what is wrong and never holds a password.
+std::unique_ptr<Connection> Connect(const StorageSettings& settings, Connection::Mode mode);
 
 } // namespace server

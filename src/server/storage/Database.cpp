@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <random>
 
 namespace server {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 constexpr std::size_t MOST_WRITES_PER_COMMIT = 256;
 constexpr std::size_t WRITES_PER_CHECKPOINT = 256;
 constexpr std::uintmax_t LARGEST_JOURNAL_BYTES = 128 * 1024 * 1024;
+/// Enough that each waits for the others' flushes to disk, rather than for a turn.
+constexpr int POSTGRESQL_WRITERS = 8;
+/// A job that loses to others this often fails: the database is too busy for it.
+constexpr int MOST_ATTEMPTS = 50;
 
 template <class Action>
 std::exception_ptr FailureOf(const Action& action)
@@ -25,10 +30,24 @@ std::exception_ptr FailureOf(const Action& action)
     }
 }
 
+bool IsConflict(const std::exception_ptr& failure)
+{
+    try {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    } catch (const DatabaseError& error) {
+        return error.IsConflict();
+    } catch (...) {
+    }
+    return false;
+}
+
 template <class Action>
 std::exception_ptr InTransaction(Connection& connection, std::string_view begin, const Action& action)
 {
     auto failure = FailureOf([&] {
+        connection.Reconnect();
         connection.Run(begin);
         action();
         connection.Run("COMMIT");
@@ -39,11 +58,16 @@ std::exception_ptr InTransaction(Connection& connection, std::string_view begin,
     return failure;
 }
 
+/// Undoes what a failed job changed, but keeps the transaction. A conflict undoes the transaction, which must be tried
+/// again as a whole.
 std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
 {
     Store store{connection};
     connection.Run("SAVEPOINT job");
     auto failure = FailureOf([&] { job.work(store); });
+    if (IsConflict(failure)) {
+        std::rethrow_exception(failure);
+    }
     if (failure) {
         connection.Run("ROLLBACK TO job");
     }
@@ -51,40 +75,54 @@ std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
     return failure;
 }
 
-/// The writer's comes first, then the checkpointer's.
-std::vector<std::unique_ptr<Connection>> OpenConnections(const std::filesystem::path& file, int readerCount)
+/// The writers' come first, then the checkpointer's on SQLite, then the readers'.
+std::vector<std::unique_ptr<Connection>> OpenConnections(const StorageSettings& settings, int writerCount)
 {
+    const bool sqlite = settings.engine == Engine::Sqlite;
     try {
+        Migrate(*Connect(settings, Connection::Mode::Write));
         std::vector<std::unique_ptr<Connection>> connections;
-        Migrate(*connections.emplace_back(std::make_unique<Connection>(file, Connection::Mode::Write)));
-        connections.push_back(std::make_unique<Connection>(file, Connection::Mode::Write));
-        std::generate_n(std::back_inserter(connections), readerCount,
-                        [&] { return std::make_unique<Connection>(file, Connection::Mode::Read); });
+        std::generate_n(std::back_inserter(connections), writerCount + (sqlite ? 1 : 0),
+                        [&] { return Connect(settings, Connection::Mode::Write); });
+        std::generate_n(std::back_inserter(connections), settings.readers,
+                        [&] { return Connect(settings, Connection::Mode::Read); });
         return connections;
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), error.what()));
+        // PostgreSQL's settings can hold a password, so they are left out.
+        throw std::runtime_error(
+            sqlite ? fmt::format("cannot use the database {}: {}", settings.database.string(), error.what())
+                   : fmt::format("cannot use the PostgreSQL database: {}", error.what()));
     }
 }
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file, int readerCount) : journal(file.string() + "-wal")
+Database::Database(const StorageSettings& settings) : journal(settings.database.string() + "-wal")
 {
-    auto connections = OpenConnections(file, readerCount);
-    writer = std::jthread{[this, connection = std::move(connections[0])] { RunWrites(*connection); }};
-    checkpointer = std::jthread{[this, connection = std::move(connections[1])] { RunCheckpoints(*connection); }};
-    for (auto& reader : std::span{connections}.subspan(2)) {
-        readers.emplace_back([this, connection = std::move(reader)] { RunReads(*connection); });
+    const bool sqlite = settings.engine == Engine::Sqlite;
+    const int writerCount = sqlite ? 1 : POSTGRESQL_WRITERS;
+    auto connections = OpenConnections(settings, writerCount);
+    auto next = connections.begin();
+    for (int writer = 0; writer < writerCount; ++writer) {
+        writers.emplace_back([this, sqlite, connection = std::move(*next++)] {
+            sqlite ? RunWrites(*connection) : RunSerializableWrites(*connection);
+        });
+    }
+    if (sqlite) {
+        checkpointer = std::jthread{[this, connection = std::move(*next++)] { RunCheckpoints(*connection); }};
+    }
+    for (; next != connections.end(); ++next) {
+        readers.emplace_back([this, connection = std::move(*next)] { RunReads(*connection); });
     }
 }
 
 void Database::Stop()
 {
-    // The readers go first: they may still hand work to the writer.
+    // The readers go first: they may still hand work to the writers.
     reads.Close();
     readers.clear();
     writes.Close();
-    writer = {};
+    writers.clear();
     commits.Close();
     checkpointer = {};
 }
@@ -98,10 +136,13 @@ void Database::Submit(WorkQueue<Job>& queue, Job& job)
 
 void Database::RunReads(Connection& connection)
 {
+    // PostgreSQL's default would let each statement see a different moment.
+    const std::string_view begin =
+        connection.Kind() == Engine::Sqlite ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
     Store store{connection};
     for (auto jobs = reads.Take(1); !jobs.empty(); jobs = reads.Take(1)) {
         const Job job = std::move(jobs.front());
-        job.done(InTransaction(connection, "BEGIN", [&] { job.work(store); }));
+        job.done(InTransaction(connection, begin, [&] { job.work(store); }));
     }
 }
 
@@ -124,6 +165,30 @@ void Database::RunWrites(Connection& connection)
         std::size_t committed = jobs.size();
         commits.Push(committed);
         TrimJournal(connection);
+    }
+}
+
+/// A refused job commits its empty transaction too: only a commit shows that what it read still held.
+void Database::RunSerializableWrites(Connection& connection)
+{
+    std::minstd_rand random{std::random_device{}()};
+    for (auto jobs = writes.Take(1); !jobs.empty(); jobs = writes.Take(1)) {
+        const Job job = std::move(jobs.front());
+        std::exception_ptr outcome;
+        for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
+            std::exception_ptr refusal;
+            outcome = InTransaction(connection, "BEGIN ISOLATION LEVEL SERIALIZABLE",
+                                    [&] { refusal = InSavepoint(connection, job); });
+            outcome = outcome ? outcome : refusal;
+            if (!IsConflict(outcome)) {
+                break;
+            }
+            // Those that keep meeting each other step out of step.
+            if (attempt > 2) {
+                std::this_thread::sleep_for(std::chrono::microseconds{random() % (attempt * 200)});
+            }
+        }
+        job.done(outcome);
     }
 }
 

@@ -1,21 +1,24 @@
 #pragma once
 
+#include "server/storage/Connection.h"
 #include "server/storage/WorkQueue.h"
 
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
 namespace server {
 
-class Connection;
 struct Store;
 
 /// Runs all work on the stored data on threads of its own, so that no query holds up the network.
 ///
-/// Writes take turns on one thread, which is what makes every limit and claim safe: a job sees all that came before
-/// it and nothing comes between its statements. Those that queue up meanwhile share one flush to disk.
+/// On SQLite, writes take turns on one thread, which is what makes every limit and claim safe: a job sees all that
+/// came before it and nothing comes between its statements. Those that queue up meanwhile share one flush to disk.
+///
+/// On PostgreSQL, which other servers may share, several threads write, each job in a serializable transaction of its
+/// own. When the database finds that another came between its statements, the job runs again from the start, so its
+/// work must change nothing outside the store that a second run would not put right.
 class Database {
 public:
     struct Job {
@@ -25,7 +28,8 @@ public:
         std::function<void(std::exception_ptr)> done;
     };
 
-    Database(const std::filesystem::path& file, int readerCount);
+    /// Brings the database up to this server's schema first. Throws with a message for the operator.
+    explicit Database(const StorageSettings& settings);
     ~Database() { Stop(); }
 
     /// The job sees one consistent state, and runs beside the writes and the other reads.
@@ -39,6 +43,7 @@ private:
     static void Submit(WorkQueue<Job>& queue, Job& job);
     void RunReads(Connection& connection);
     void RunWrites(Connection& connection);
+    void RunSerializableWrites(Connection& connection);
     void RunCheckpoints(Connection& connection);
     void TrimJournal(Connection& connection) const;
 
@@ -47,7 +52,7 @@ private:
     WorkQueue<Job> writes;
     WorkQueue<std::size_t> commits; ///< How many jobs each held.
     std::vector<std::jthread> readers;
-    std::jthread writer;
+    std::vector<std::jthread> writers;
     std::jthread checkpointer;
 };
 

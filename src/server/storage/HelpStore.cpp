@@ -41,7 +41,7 @@ std::vector<Gift> HelpStore::ClaimGifts(Id playerId)
                               "FROM gifts g JOIN players p ON p.id = g.giver_id "
                               "WHERE g.receiver_id = ? AND NOT g.claimed ORDER BY g.id",
                               playerId);
-    db.Run("UPDATE gifts SET claimed = 1 WHERE receiver_id = ?", playerId);
+    db.Run("UPDATE gifts SET claimed = TRUE WHERE receiver_id = ?", playerId);
     return gifts;
 }
 

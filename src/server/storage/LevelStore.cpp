@@ -21,14 +21,15 @@ bool LevelStore::HasIdenticalWin(Id playerId, const Win& win)
 
 bool LevelStore::AddWin(Id playerId, Id season, const Win& win)
 {
-    return db.Run("INSERT OR IGNORE INTO wins VALUES (?, ?, ?, ?, ?, ?, ?)", playerId, win.levelNumber, season,
-                  win.stars, win.score, win.attempts, win.averageMoves);
+    return db.Run("INSERT INTO wins VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING", playerId, win.levelNumber,
+                  season, win.stars, win.score, win.attempts, win.averageMoves);
 }
 
 void LevelStore::OfferScore(Id playerId, int level, int score)
 {
     db.Run("INSERT INTO best_scores VALUES (?, ?, ?, ?) "
-           "ON CONFLICT DO UPDATE SET score = excluded.score, tick = excluded.tick WHERE excluded.score > score",
+           "ON CONFLICT (player_id, level) DO UPDATE SET score = excluded.score, tick = excluded.tick "
+           "WHERE excluded.score > best_scores.score",
            playerId, level, score, db.NextTick());
 }
 

@@ -18,7 +18,7 @@ Id PlayerStore::Create(const Backend::DataStructures::BackendUser& user, Time no
 {
     return db.Insert("INSERT INTO players (user_id, device_digest, nickname, country, level, tick, seen_at, "
                      "device_model, device_language, client_version, installed_on) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
                      user.userID.Str(), Digest::Of(user.deviceID.Str()), user.nickname.Str(), user.country.Str(),
                      user.currentLevel, db.NextTick(), now, user.deviceModel.Str(), user.deviceLanguage.Str(),
                      user.clientVersion.Str(), user.installationDate.Str());
@@ -96,7 +96,9 @@ void PlayerStore::SetSyncValues(const Player& player, const SyncValues& values, 
 
 void PlayerStore::SetSyncKey(Id id, SyncPurpose purpose, const Digest& key, Id sourceId, Time expiry)
 {
-    db.Run("REPLACE INTO sync_keys VALUES (?, ?, ?, ?, ?)", id, purpose, key, sourceId, expiry);
+    db.Run("INSERT INTO sync_keys VALUES (?, ?, ?, ?, ?) ON CONFLICT (player_id, purpose) DO UPDATE "
+           "SET key_digest = excluded.key_digest, source_id = excluded.source_id, expires_at = excluded.expires_at",
+           id, purpose, key, sourceId, expiry);
 }
 
 std::optional<Id> PlayerStore::RedeemSyncKey(Id id, SyncPurpose purpose, const Digest& key, Time now)

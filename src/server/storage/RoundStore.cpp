@@ -13,8 +13,9 @@ std::string SelectRound(std::string_view rest)
 
 Id RoundStore::Create(const Round& round)
 {
-    return db.Insert("INSERT INTO rounds (competition, starts_at, ends_at, target, levels) VALUES (?, ?, ?, ?, ?)",
-                     round.competition, round.startsAt, round.endsAt, round.target, round.levels);
+    return db.Insert(
+        "INSERT INTO rounds (competition, starts_at, ends_at, target, levels) VALUES (?, ?, ?, ?, ?) RETURNING id",
+        round.competition, round.startsAt, round.endsAt, round.target, round.levels);
 }
 
 std::optional<Round> RoundStore::LatestStarted(Competition competition, Time now)
@@ -32,12 +33,12 @@ std::vector<Round> RoundStore::Due(Time now)
 
 void RoundStore::MarkSettled(Id roundId)
 {
-    db.Run("UPDATE rounds SET settled = 1 WHERE id = ?", roundId);
+    db.Run("UPDATE rounds SET settled = TRUE WHERE id = ?", roundId);
 }
 
 Id RoundStore::CreateGroup(Id roundId, Id teamId)
 {
-    return db.Insert("INSERT INTO round_groups (round_id, team_id) VALUES (?, ?)", roundId, teamId);
+    return db.Insert("INSERT INTO round_groups (round_id, team_id) VALUES (?, ?) RETURNING id", roundId, teamId);
 }
 
 std::optional<Group> RoundStore::NewestGroup(Id roundId, Id teamId)
@@ -104,7 +105,8 @@ int RoundStore::Position(const Entry& entry)
 
 void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType type)
 {
-    db.Run("INSERT OR IGNORE INTO rewards (player_id, round_id, type) VALUES (?, ?, ?)", playerId, roundId, type);
+    db.Run("INSERT INTO rewards (player_id, round_id, type) VALUES (?, ?, ?) ON CONFLICT DO NOTHING", playerId, roundId,
+           type);
 }
 
 std::vector<Reward> RoundStore::PendingRewards(Id playerId)
@@ -114,7 +116,8 @@ std::vector<Reward> RoundStore::PendingRewards(Id playerId)
 
 bool RoundStore::ClaimReward(Id playerId, Id rewardId)
 {
-    return db.Run("UPDATE rewards SET claimed = 1 WHERE id = ? AND player_id = ? AND NOT claimed", rewardId, playerId);
+    return db.Run("UPDATE rewards SET claimed = TRUE WHERE id = ? AND player_id = ? AND NOT claimed", rewardId,
+                  playerId);
 }
 
 } // namespace server

@@ -10,18 +10,18 @@ SocialLink SocialStore::LinkOf(Id playerId)
 
 void SocialStore::LogIn(Id playerId, const SocialLink& link)
 {
-    db.Run("UPDATE players SET social_id = ?, social_name = ?, social_synced = ?, social_active = 1 WHERE id = ?",
+    db.Run("UPDATE players SET social_id = ?, social_name = ?, social_synced = ?, social_active = TRUE WHERE id = ?",
            link.identity.id, link.identity.name, link.synced, playerId);
 }
 
 void SocialStore::LogOut(Id playerId)
 {
-    db.Run("UPDATE players SET social_active = 0 WHERE id = ?", playerId);
+    db.Run("UPDATE players SET social_active = FALSE WHERE id = ?", playerId);
 }
 
 void SocialStore::MarkSynced(Id playerId)
 {
-    db.Run("UPDATE players SET social_synced = 1 WHERE id = ?", playerId);
+    db.Run("UPDATE players SET social_synced = TRUE WHERE id = ?", playerId);
 }
 
 std::optional<Player> SocialStore::FurthestOtherAccount(std::string_view identityId, Id playerId)
@@ -40,7 +40,8 @@ std::optional<Player> SocialStore::FurthestLoggedInAccount(std::string_view iden
 
 Identity SocialStore::OpenStandInAccount(const Identity& fresh, std::string_view foldedName)
 {
-    db.Run("INSERT OR IGNORE INTO stand_in_accounts VALUES (?, ?, ?)", fresh.id, fresh.name, foldedName);
+    db.Run("INSERT INTO stand_in_accounts (id, name, folded_name) VALUES (?, ?, ?) ON CONFLICT DO NOTHING", fresh.id,
+           fresh.name, foldedName);
     return db.First<Identity>("SELECT id, name FROM stand_in_accounts WHERE folded_name = ?", foldedName).value();
 }
 

@@ -3,6 +3,8 @@
 #include "online/packets/Limits.h"
 #include "online/packets/Unicode.h"
 
+#include <random>
+
 namespace server {
 namespace {
 
@@ -18,7 +20,7 @@ std::string SelectTeams(std::string_view rest)
 Id TeamStore::Create(const TeamRecord& team)
 {
     return db.Insert("INSERT INTO teams (name, search_name, description, badge, required_level, leader_id) "
-                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     "VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
                      team.name, Backend::Unicode::ToLower(team.name), team.description, team.badge, team.requiredLevel,
                      team.leaderId);
 }
@@ -69,7 +71,7 @@ std::vector<TeamRecord> TeamStore::Top(int count)
 std::vector<TeamRecord> TeamStore::Search(std::string_view text, int count)
 {
     // Unlike LIKE, instr knows no wildcards.
-    static const auto SQL = SelectTeams("WHERE instr(search_name, ?) ORDER BY score DESC, id LIMIT ?");
+    static const auto SQL = SelectTeams("WHERE instr(search_name, ?) > 0 ORDER BY score DESC, id LIMIT ?");
     return db.All<TeamRecord>(SQL, Backend::Unicode::ToLower(text), count);
 }
 
@@ -77,7 +79,9 @@ std::vector<TeamRecord> TeamStore::SomeOpenTo(int level, int count)
 {
     static const auto SQL = SelectTeams("WHERE id > ?1 AND members < ?2 AND required_level <= ?3 UNION ALL ") +
                             SelectTeams("WHERE id <= ?1 AND members < ?2 AND required_level <= ?3 LIMIT ?4");
-    const int start = db.Number("SELECT abs(random() % max(id)) FROM teams");
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const Id last = db.First<Id>("SELECT max(id) FROM teams").value_or(0);
+    const Id start = last > 0 ? std::uniform_int_distribution<Id>{0, last - 1}(random) : 0;
     return db.All<TeamRecord>(SQL, start, Backend::Limits::TEAM_SIZE, level, count);
 }
 

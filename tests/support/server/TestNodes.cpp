@@ -9,6 +9,7 @@ TestNodes::TestNodes(int count, const std::string& settings)
     server::WriteFile(home.Path() / "server.toml", "identity.stand_in = true\n" + settings);
     config = server::Config::Load(home.Path());
     config.network.port = 0;
+    config.storage = database.Storage();
     nodes.emplace(config, count, TestServer::START);
 }
 

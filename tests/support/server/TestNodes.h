@@ -3,6 +3,7 @@
 #include "dev/load/Nodes.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "support/server/TestBackend.h"
+#include "support/server/TestDatabase.h"
 #include "support/server/TestServer.h"
 
 #include <atomic>
@@ -27,7 +28,10 @@ public:
     /// As `kill -9` does.
     void Kill(int node) { nodes->Kill(node); }
 
+    const TestDatabase& Database() const { return database; }
+
 private:
+    TestDatabase database;
     platform::TemporaryFolder home;
     server::Config config;
     std::optional<ServerNodes> nodes;

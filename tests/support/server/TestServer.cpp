@@ -2,11 +2,13 @@
 
 #include "platform/headless/TemporaryFolder.h"
 #include "server/Server.h"
+#include "support/server/TestDatabase.h"
 
 #include <atomic>
 #include <mutex>
 
 struct TestServer::State {
+    std::unique_ptr<TestDatabase> database;
     platform::TemporaryFolder home;
     server::Config config;
     std::filesystem::path certificate;
@@ -18,10 +20,24 @@ struct TestServer::State {
 
 TestServer::TestServer(const std::string& settings) : state(std::make_unique<State>())
 {
+    state->database = DatabaseUnderTest();
+    Configure(settings, StorageOf(state->database.get()));
+}
+
+TestServer::TestServer(const std::string& settings, const server::StorageSettings& storage)
+    : state(std::make_unique<State>())
+{
+    Configure(settings, storage);
+}
+
+void TestServer::Configure(const std::string& settings, const server::StorageSettings& storage)
+{
     const bool choosesProvider = settings.find("stand_in") != settings.npos;
     server::WriteFile(Home() / "server.toml", (choosesProvider ? "" : "identity.stand_in = true\n") + settings);
     state->config = server::Config::Load(Home());
     state->config.network.port = 0;
+    state->config.storage.engine = storage.engine;
+    state->config.storage.connection = storage.connection;
     Start();
 }
 
@@ -72,6 +88,16 @@ const server::Config& TestServer::Settings() const
 std::filesystem::path TestServer::Home() const
 {
     return state->home.Path();
+}
+
+server::StorageSettings TestServer::Storage() const
+{
+    return state->config.StorageInHome();
+}
+
+std::unique_ptr<server::Connection> TestServer::ConnectToDatabase() const
+{
+    return server::Connect(Storage(), server::Connection::Mode::Write);
 }
 
 server::Time TestServer::Now() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/storage/Connection.h"
 #include "support/server/TestBackend.h"
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 /// The real server, inside this process: on a free loopback port, over TLS, in a temporary home and with the stand-in
 /// identity provider on. It runs from construction. Its clock stands still until it is moved.
+///
+/// Its data is on the engine under test: in the home on SQLite, in a database of its own on PostgreSQL.
 class TestServer : public TestBackend {
 public:
     /// A Friday noon (UTC) on which all four competitions run by the default schedules.
@@ -17,6 +20,8 @@ public:
 
     /// Takes the text of a settings file, such as "team_chest.target_stars = 6"; docs/backend.md lists the keys.
     explicit TestServer(const std::string& settings = "");
+    /// On this storage, which other servers may share. A PostgreSQL database must outlive the server.
+    TestServer(const std::string& settings, const server::StorageSettings& storage);
     ~TestServer() override;
 
     void Stop();
@@ -30,6 +35,10 @@ public:
     std::filesystem::path CaFile() const override;
     const server::Config& Settings() const override;
     std::filesystem::path Home() const;
+    /// As the server uses them, with the SQLite file's full path.
+    server::StorageSettings Storage() const;
+    /// Another connection to the server's database, to look at it or to get in its way.
+    std::unique_ptr<server::Connection> ConnectToDatabase() const;
 
     server::Time Now() const override;
     void SetTime(server::Time time) override;
@@ -41,5 +50,8 @@ public:
 
 private:
     struct State;
+
+    void Configure(const std::string& settings, const server::StorageSettings& storage);
+
     std::unique_ptr<State> state;
 };

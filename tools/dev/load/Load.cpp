@@ -116,7 +116,10 @@ Figures Measure(std::vector<Crowd>& crowds, const Scenario& scenario, double sec
 std::vector<std::string> RunScenarios(const LoadOptions& options)
 {
     const platform::TemporaryFolder home;
-    const server::Config config{.home = home.Path(), .network = {.port = 0, .idleTimeout = server::Config::DAY}};
+    const server::Config config{
+        .home = home.Path(),
+        .network = {.port = 0, .idleTimeout = server::Config::DAY},
+        .storage = {.engine = server::EngineNamed(options.engine).value(), .connection = options.connection}};
     const server::Time now = config.teamChest.schedule.start; // All four competitions run on this day.
     const Population players = SeedPlayers(config, now, options.players);
     const ServerNodes nodes{config, options.nodes, now};
@@ -146,6 +149,9 @@ int RunLoad(const LoadOptions& options)
     try {
         if (options.players < 1 || options.connections < 1 || !(options.seconds > 0) || options.nodes < 1) {
             throw std::runtime_error("the players, connections, seconds and nodes must all be above 0");
+        }
+        if (!server::EngineNamed(options.engine)) {
+            throw std::runtime_error(fmt::format("there is no engine \"{}\"", options.engine));
         }
         if (options.nodes > 1 && options.engine != "postgresql") {
             throw std::runtime_error("several nodes can share only a postgresql database");

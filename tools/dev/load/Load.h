@@ -8,7 +8,7 @@ struct LoadOptions {
     double seconds = 5; ///< For each scenario.
     bool json = false;
     std::string engine = "sqlite";
-    std::string connection; ///< For PostgreSQL: where to make the database that the load fills, and then drops.
+    std::string connection; ///< For PostgreSQL: the database to fill, which must be empty.
     int nodes = 1;          ///< Server processes on that one database.
 };
 

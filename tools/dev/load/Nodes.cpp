@@ -93,7 +93,8 @@ ServerNodes::ServerNodes(const server::Config& config, int count, server::Time n
     server::Config each = config;
     each.network.certificate = shown.certificate;
     each.network.privateKey = shown.privateKey;
-    each.storage.database = absolute(config.home / config.storage.database);
+    each.storage = config.StorageInHome();
+    each.storage.database = absolute(each.storage.database);
 
     std::vector<int> reports;
     for (int index = 0; index < count; ++index) {

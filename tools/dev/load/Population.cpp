@@ -70,7 +70,9 @@ private:
 Population SeedPlayers(const server::Config& config, server::Time now, int count)
 {
     Seeder seeder{config, now};
-    server::Database database{config.home / config.storage.database, 0};
+    server::StorageSettings storage = config.StorageInHome();
+    storage.readers = 0;
+    server::Database database{storage};
     while (std::ssize(seeder.players) < count) {
         const int batch = std::min<int>(PLAYERS_PER_COMMIT, count - seeder.players.size());
         const auto outcome = std::make_shared<std::promise<std::exception_ptr>>();

@@ -1,0 +1,337 @@
+#include "server/storage/PostgresConnection.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <cstring>
+#include <regex>
+
+namespace server {
+namespace {
+
+// The types of PostgreSQL's catalogue.
+constexpr Oid BOOL_TYPE = 16;
+constexpr Oid BYTES_TYPE = 17;
+constexpr Oid NUMBER_TYPE = 20;
+constexpr Oid TEXT_TYPE = 25;
+constexpr int BINARY = 1;
+constexpr int TEXT = 0;
+
+const char* const CONNECTION_LOST = "08006";
+
+/// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction.
+const char* const WRITER_SESSION = "SET lock_timeout = '1s'";
+/// No reader can change the data by mistake.
+const char* const READER_SESSION = "SET default_transaction_read_only = on";
+
+std::string Trimmed(const char* text)
+{
+    std::string trimmed = text ? text : "";
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) {
+        trimmed.pop_back();
+    }
+    return trimmed;
+}
+
+std::string PercentDecoded(std::string_view text)
+{
+    std::string decoded;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (text[index] == '%' && index + 2 < text.size() &&
+            std::isxdigit(static_cast<unsigned char>(text[index + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[index + 2]))) {
+            decoded += static_cast<char>(std::stoi(std::string{text.substr(index + 1, 2)}, nullptr, 16));
+            index += 2;
+        } else {
+            decoded += text[index];
+        }
+    }
+    return decoded;
+}
+
+/// The password as libpq would read it, and as it is written, even when the settings are too broken to read.
+std::vector<std::string> PasswordsIn(const std::string& settings)
+{
+    std::vector<std::string> passwords;
+    if (PQconninfoOption* options = PQconninfoParse(settings.c_str(), nullptr)) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option) {
+            if (std::strcmp(option->keyword, "password") == 0 && option->val) {
+                passwords.emplace_back(option->val);
+            }
+        }
+        PQconninfoFree(options);
+    }
+    static const std::regex USER_INFO{R"(^\s*[A-Za-z]+://[^@/?#]*?:([^@/?#]*)@)"};
+    static const std::regex KEY_VALUE{R"(password\s*=\s*('(?:\\.|[^'])*'?|[^\s&]*))", std::regex::icase};
+    std::smatch match;
+    if (std::regex_search(settings, match, USER_INFO)) {
+        passwords.push_back(match[1]);
+    }
+    for (auto found = std::sregex_iterator(settings.begin(), settings.end(), KEY_VALUE);
+         found != std::sregex_iterator(); ++found) {
+        passwords.push_back((*found)[1]);
+    }
+    for (std::size_t index = 0, count = passwords.size(); index < count; ++index) {
+        passwords.push_back(PercentDecoded(passwords[index]));
+    }
+    std::erase(passwords, "");
+    // The longest first, so that no part of it is left when a shorter form is a part of it.
+    std::ranges::sort(passwords, std::greater{}, &std::string::size);
+    return passwords;
+}
+
+class PostgresStatement : public Statement {
+public:
+    PostgresStatement(PostgresConnection& connection, std::string_view sql, int number)
+        : connection(connection), sql(NumberedParameters(sql)), number(number)
+    {}
+
+    ~PostgresStatement() override { Reset(); }
+
+    void BindNumber(std::int64_t value) override
+    {
+        std::string bigEndian(sizeof value, '\0');
+        for (auto byte = bigEndian.rbegin(); byte != bigEndian.rend(); ++byte, value >>= 8) {
+            *byte = static_cast<char>(value & 0xff);
+        }
+        Add(NUMBER_TYPE, bigEndian);
+    }
+    void BindText(std::string_view text) override { Add(TEXT_TYPE, text); }
+    void BindBytes(std::string_view bytes) override { Add(BYTES_TYPE, bytes); }
+    void BindFlag(bool flag) override { Add(BOOL_TYPE, flag ? std::string_view{"\1", 1} : std::string_view{"\0", 1}); }
+
+    bool Step() override
+    {
+        if (!result) {
+            Execute();
+            row = 0;
+        } else {
+            ++row;
+        }
+        return row < PQntuples(result);
+    }
+
+    std::int64_t Number(int column) override
+    {
+        if (PQgetisnull(result, row, column)) {
+            return 0;
+        }
+        const char* value = PQgetvalue(result, row, column);
+        // Flags read as "t" and "f".
+        return *value == 't' ? 1 : *value == 'f' ? 0 : std::strtoll(value, nullptr, 10);
+    }
+
+    std::string Text(int column) override
+    {
+        return {PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
+    }
+
+    int Changes() override
+    {
+        const char* changed = result ? PQcmdTuples(result) : "";
+        return *changed ? std::atoi(changed) : 0;
+    }
+
+    void Reset() noexcept override
+    {
+        PQclear(std::exchange(result, nullptr));
+        types.clear();
+        values.clear();
+    }
+
+private:
+    void Add(Oid type, std::string_view value)
+    {
+        types.push_back(type);
+        values.emplace_back(value);
+    }
+
+    void Execute()
+    {
+        if (preparedIn != connection.Session() || preparedTypes != types) {
+            name = fmt::format("s{}_{}", number, ++version);
+            connection.Check(
+                PQprepare(connection.Handle(), name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()),
+                "preparing a statement");
+            preparedIn = connection.Session();
+            preparedTypes = types;
+        }
+        std::vector<const char*> pointers;
+        std::vector<int> lengths;
+        for (const std::string& value : values) {
+            pointers.push_back(value.data());
+            lengths.push_back(static_cast<int>(value.size()));
+        }
+        const std::vector<int> formats(values.size(), BINARY);
+        PGresult* const answer = PQexecPrepared(connection.Handle(), name.c_str(), static_cast<int>(values.size()),
+                                                pointers.data(), lengths.data(), formats.data(), TEXT);
+        const ExecStatusType status = PQresultStatus(answer);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            connection.Check(answer, "running a statement");
+        }
+        result = answer;
+    }
+
+    PostgresConnection& connection;
+    const std::string sql;
+    const int number;
+    std::string name;
+    int version = 0;
+    int preparedIn = -1;
+    std::vector<Oid> preparedTypes;
+    std::vector<Oid> types;
+    std::vector<std::string> values;
+    PGresult* result = nullptr;
+    int row = 0;
+};
+
+} // namespace
+
+std::string NumberedParameters(std::string_view sql)
+{
+    std::string numbered;
+    int highest = 0;
+    char quote = 0;
+    for (std::size_t index = 0; index < sql.size(); ++index) {
+        const char character = sql[index];
+        if (quote) {
+            quote = character == quote ? 0 : quote;
+        } else if (character == '\'' || character == '"') {
+            quote = character;
+        } else if (character == '?') {
+            std::size_t end = index + 1;
+            while (end < sql.size() && std::isdigit(static_cast<unsigned char>(sql[end]))) {
+                ++end;
+            }
+            // As SQLite counts: a bare "?" takes the number after the highest so far.
+            const int parameter =
+                end > index + 1 ? std::stoi(std::string{sql.substr(index + 1, end - index - 1)}) : highest + 1;
+            highest = std::max(highest, parameter);
+            numbered += fmt::format("${}", parameter);
+            index = end - 1;
+            continue;
+        }
+        numbered += character;
+    }
+    return numbered;
+}
+
+std::string WithoutPassword(std::string message, const std::string& settings)
+{
+    for (const std::string& password : PasswordsIn(settings)) {
+        for (std::size_t found = message.find(password); found != message.npos; found = message.find(password, found)) {
+            message.replace(found, password.size(), "********");
+        }
+    }
+    return message;
+}
+
+PostgresConnection::PostgresConnection(const std::string& settings, Mode mode) : settings(settings), mode(mode)
+{
+    if (!settings.empty()) {
+        char* problem = nullptr;
+        if (PQconninfoOption* options = PQconninfoParse(settings.c_str(), &problem)) {
+            PQconninfoFree(options);
+        } else {
+            const std::string why = problem ? Trimmed(problem) : "out of memory";
+            PQfreemem(problem);
+            throw std::runtime_error(WithoutPassword(
+                fmt::format("the PostgreSQL connection setting is not a libpq connection string or URI: {}", why),
+                settings));
+        }
+    }
+    // Empty values leave the PG* variables and libpq's defaults in force.
+    const char* const keywords[] = {"fallback_application_name", "dbname", nullptr};
+    const char* const values[] = {"tumblix-server", settings.c_str(), nullptr};
+    connection = PQconnectdbParams(keywords, values, 1);
+    if (!connection) {
+        throw std::runtime_error("cannot connect to PostgreSQL: out of memory");
+    }
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const std::string why = WithoutPassword(Trimmed(PQerrorMessage(connection)), settings);
+        // A server that answered at all has turned the login down; the others never heard of it.
+        const bool answered = PQconnectionNeedsPassword(connection) || why.find("FATAL") != why.npos;
+        PQfinish(std::exchange(connection, nullptr));
+        throw std::runtime_error(answered ? fmt::format("the PostgreSQL server refused the login: {}", why)
+                                          : fmt::format("cannot reach the PostgreSQL server: {}", why));
+    }
+    StartSession();
+}
+
+PostgresConnection::~PostgresConnection()
+{
+    statements.clear();
+    PQfinish(connection);
+}
+
+void PostgresConnection::StartSession()
+{
+    ++session;
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
+    RunScript(mode == Mode::Write ? WRITER_SESSION : READER_SESSION);
+}
+
+void PostgresConnection::Check(PGresult* result, std::string_view doing) const
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (result && (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)) {
+        PQclear(result);
+        return;
+    }
+    // Only the main message: the details may quote the values, which can be secrets or their digests.
+    const char* code = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const bool lost = PQstatus(connection) == CONNECTION_BAD;
+    std::string message =
+        fmt::format("PostgreSQL, {}: {}", doing, Trimmed(primary ? primary : PQerrorMessage(connection)));
+    std::string sqlState = code ? code : lost ? CONNECTION_LOST : "";
+    PQclear(result);
+    throw DatabaseError(message, sqlState);
+}
+
+void PostgresConnection::RunScript(const std::string& sql)
+{
+    Check(PQexec(connection, sql.c_str()), "running a script");
+}
+
+Id PostgresConnection::NextTick()
+{
+    return First<Id>("SELECT nextval('ticks')").value();
+}
+
+void PostgresConnection::Abandon() noexcept
+{
+    PQclear(PQexec(connection, "ROLLBACK"));
+}
+
+void PostgresConnection::Reconnect()
+{
+    // A server that has closed the connection has said so on the socket, which libpq reads only when asked.
+    if (pollfd socket{PQsocket(connection), POLLIN, 0}; socket.fd >= 0 && poll(&socket, 1, 0) > 0) {
+        PQconsumeInput(connection);
+    }
+    if (PQstatus(connection) == CONNECTION_OK) {
+        return;
+    }
+    PQreset(connection);
+    if (PQstatus(connection) != CONNECTION_OK) {
+        throw DatabaseError(WithoutPassword(fmt::format("lost the PostgreSQL server and cannot reach it again: {}",
+                                                        Trimmed(PQerrorMessage(connection))),
+                                            settings),
+                            CONNECTION_LOST);
+    }
+    StartSession();
+}
+
+Statement& PostgresConnection::Prepare(std::string_view sql)
+{
+    auto& statement = statements[sql];
+    if (!statement) {
+        statement = std::make_unique<PostgresStatement>(*this, sql, static_cast<int>(statements.size()));
+    }
+    return *statement;
+}
+
+} // namespace server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/storage/Connection.h"
+
+#include <unordered_map>
+
+struct pg_conn;
+struct pg_result;
+
+namespace server {
+
+/// A connection to a PostgreSQL database through libpq. After a lost connection, statements fail until `Reconnect`.
+class PostgresConnection : public Connection {
+public:
+    /// The settings are libpq's connection string or URI. Throws with a message that says whether they are bad, the
+    /// database is out of reach or it refused the login, and never holds the password.
+    PostgresConnection(const std::string& settings, Mode mode);
+    ~PostgresConnection() override;
+
+    Engine Kind() const override { return Engine::Postgresql; }
+    void RunScript(const std::string& sql) override;
+    Id NextTick() override;
+    void Abandon() noexcept override;
+    void Reconnect() override;
+
+    /// Changes at every new session, which has forgotten the statements prepared in the last one.
+    int Session() const { return session; }
+    pg_conn* Handle() const { return connection; }
+    /// Throws for a result that is not a success, and frees it.
+    void Check(pg_result* result, std::string_view doing) const;
+
+protected:
+    Statement& Prepare(std::string_view sql) override;
+
+private:
+    void StartSession();
+
+    const std::string settings;
+    const Mode mode;
+    pg_conn* connection = nullptr;
+    int session = 0;
+    std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
+};
+
+/// "?" and "?N" as PostgreSQL writes them, "$1" and "$N", outside quotes.
+std::string NumberedParameters(std::string_view sql);
+
+/// The message with every form of the password in the connection settings blotted out.
+std::string WithoutPassword(std::string message, const std::string& settings);
+
+} // namespace server
