@@ -186,6 +186,72 @@ TEST(LargeObjects, ACupRackLosesACupForEveryCellHitAndFallsWithTheNinth)
     EXPECT_EQ(board.Rows(), (Drawing{"ppp", "ppp"}));
 }
 
+/// Where the items of the rack on the top left square stand, in world units from its middle.
+std::vector<Vec2> ItemPlaces(const TestBoard& board)
+{
+    Node& rack = LargeObjectPart::On(board.Tile(0, 0))->Parent()->GetNode();
+    std::vector<Vec2> places;
+    rack.Visit([&](Node& node) {
+        if (node.Name() == "ItemWrapper") {
+            places.push_back(node.Position() - rack.Position());
+        }
+    });
+    return places;
+}
+
+MATCHER_P(IsNear, expected, fmt::format("is near ({}, {})", expected.x, expected.y))
+{
+    *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
+    return glm::distance(arg, expected) < 0.001f;
+}
+
+TEST(LargeObjects, RacksSetOutTheirItemsForTheShapeOfTheScreen)
+{
+    // The cups' bottom row stands at (±a, yb) and (±b, -0.30), the middle one at (-c, ym), (0, ym), (c, ym), the
+    // top one at (±d, yt); the two lower eggs at (±ex, ey).
+    const struct {
+        platform::Size size;
+        float a, yb, b, c, ym, d, yt, ex, ey;
+    } shapes[] = {
+        {{1080, 1920}, 0.40f, -0.28f, 0.14f, 0.27f, 0.02f, 0.14f, 0.32f, 0.26f, -0.25f},
+        {{1080, 1800}, 0.40f, -0.28f, 0.14f, 0.27f, 0.02f, 0.14f, 0.35f, 0.26f, -0.25f},
+        {{1536, 2048}, 0.40f, -0.29f, 0.14f, 0.27f, 0.03f, 0.14f, 0.34f, 0.26f, -0.25f},
+        {{1080, 1620}, 0.42f, -0.28f, 0.15f, 0.28f, 0.04f, 0.15f, 0.38f, 0.26f, -0.25f},
+        {{1200, 1920}, 0.40f, -0.28f, 0.14f, 0.27f, 0.03f, 0.14f, 0.35f, 0.26f, -0.25f},
+        {{1080, 2340}, 0.36f, -0.28f, 0.12f, 0.23f, -0.02f, 0.12f, 0.25f, 0.24f, -0.22f},
+    };
+    for (const auto& [size, a, yb, b, c, ym, d, yt, ex, ey] : shapes) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        {
+            const TestBoard board(LevelFromDrawing({"cc", "cc"}), {.launch = {.size = size}});
+            EXPECT_THAT(ItemPlaces(board),
+                        testing::ElementsAre(IsNear(Vec2(-a, yb)), IsNear(Vec2(-b, -0.30f)), IsNear(Vec2(b, -0.30f)),
+                                             IsNear(Vec2(a, yb)), IsNear(Vec2(-c, ym)), IsNear(Vec2(0, ym)),
+                                             IsNear(Vec2(c, ym)), IsNear(Vec2(-d, yt)), IsNear(Vec2(d, yt))));
+        }
+        const TestBoard board(LevelFromDrawing({"nn", "nn"}), {.launch = {.size = size}});
+        EXPECT_THAT(ItemPlaces(board),
+                    testing::ElementsAre(IsNear(Vec2(-0.30f, 0.06f)), IsNear(Vec2(0.30f, 0.06f)),
+                                         IsNear(Vec2(0, -0.03f)), IsNear(Vec2(-ex, ey)), IsNear(Vec2(ex, ey))));
+    }
+}
+
+TEST(LargeObjects, ACupRacksLastCupStaysStillWhileTheOthersJumpAtEachLoss)
+{
+    TestBoard board(LevelFromDrawing({"cc", "cc"}), {.launch = {.size = {540, 960}}, .draws = true});
+    Node& rack = LargeObjectPart::On(board.Tile(0, 0))->Parent()->GetNode();
+    for (int left = 8; left >= 1; --left) {
+        board.Tile(0, 0).GetBoardObject()->ScheduleHit(0, HitType::ROCKET);
+        bool jumped = false;
+        for (int frame = 0; frame < 12; ++frame) {
+            board.Step();
+            rack.Visit([&](Node& node) { jumped |= node.Name() == "Item" && node.LocalPosition().y > 0.001f; });
+        }
+        EXPECT_EQ(jumped, left >= 2) << left << " left";
+        board.Advance(0.5);
+    }
+}
+
 TEST(LargeObjects, AnEggRackGivesAGroupItsOwnColourAndAFiringOneEgg)
 {
     TestBoard board({"gnnrb", "gnnrb", "yOyby"}, {.colors = "gbp"});

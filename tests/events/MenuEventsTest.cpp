@@ -133,7 +133,15 @@ TEST(EventsPanel, LockedEntriesComeLastAndSwallowTaps)
         EXPECT_LT(y, above) << entry;
         above = y;
     }
-    game.TapAt(game.Find("Piggy/Button").Position());
+    // Under the lock only its own words are left to read.
+    EXPECT_TRUE(game.IsShown("WeeklyGift/Description"));
+    for (const char* entry : {"FreeSpin", "DailyChallenge", "Piggy"}) {
+        EXPECT_FALSE(game.IsShown(std::string(entry) + "/Description")) << entry;
+        EXPECT_FALSE(game.IsShown(std::string(entry) + "/Time")) << entry;
+        EXPECT_TRUE(game.IsShown(std::string(entry) + "/Lock")) << entry;
+    }
+    const Rect piggy = game.Find("Piggy").WorldRect();
+    game.TapAt({piggy.max.x - piggy.Size().x * 0.15f, piggy.Centre().y});
     game.Advance(0.5);
     EXPECT_EQ(game.Dialog(), nullptr);
     EXPECT_TRUE(MenuEventsPanel::Instance->IsVisible());

@@ -7,7 +7,9 @@
 #include "menu/shop/ShopDialogInGame.h"
 #include "player/PlayerData.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace {
 
@@ -115,6 +117,35 @@ TEST(SpinWheel, OpensTheShopForAPlayerWhoCannotPay)
     game.UntilDialog<ShopDialogInGame>();
     EXPECT_EQ(DialogManager::Instance->QueueLength(), 0u);
     EXPECT_EQ(PlayerData::Instance->GetCoins(), 99);
+}
+
+TEST(SpinWheel, APointerTickKicksClockwiseOnAnEaseInAndIsTakenBackFromATenthOfASecond)
+{
+    // A still wheel ticks the other way.
+    for (const auto& [speed, sign] : {std::pair{1e-4f, -1.0f}, {0.0f, 1.0f}}) {
+        Game game;
+        game.Open<SpinWheelDialog>(DAILY, false);
+        SpinWheel& wheel = *game.Find("SpinWheelDialog").GetInChildren<SpinWheel>();
+        const Node& pointer = game.Find("Pointer");
+        wheel.stopSpeed = speed;
+        game.Advance(1);
+        Node& disc = game.Find("Wheel");
+        disc.SetRotation(disc.Rotation() + 90);
+
+        std::vector<float> angles;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+            const float degrees = pointer.Rotation();
+            angles.push_back(sign * (degrees > 180 ? degrees - 360 : degrees));
+        }
+        SCOPED_TRACE(testing::Message() << "speed " << speed);
+        EXPECT_THAT(angles, testing::Each(testing::Ge(0)));
+        // Halfway through an ease-in of 0.2 s to 8 degrees, when the way back begins.
+        const auto peak = std::ranges::max_element(angles);
+        EXPECT_NEAR(*peak, 8 * (1 - std::cos(std::numbers::pi / 4)), 0.05);
+        EXPECT_EQ(peak - angles.begin() + 1, 6) << "frames of a sixtieth of a second";
+        EXPECT_NEAR(angles[24], 0, 0.01) << "back at 0.4 s";
+    }
 }
 
 } // namespace

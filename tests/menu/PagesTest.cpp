@@ -3,6 +3,7 @@
 #include "menu/bars/MenuSidePanel.h"
 #include "menu/chapters/ChapterPreviewDialog.h"
 #include "menu/chapters/NoMoreLevelsDialog.h"
+#include "menu/pager/MenuModule.h"
 #include "menu/pager/MenuScroll.h"
 #include "menu/settings/RateUsDialog.h"
 #include "player/PlayerData.h"
@@ -36,6 +37,27 @@ TEST(Pager, TabsLeadToEveryPage)
         game.Tap(name + "Tab");
         game.Advance(1.5);
         EXPECT_EQ(Page(game), name);
+    }
+}
+
+TEST(Pager, AnyOtherValueThanTheFourFindsTheLivesPage)
+{
+    using enum MenuModuleType;
+    Game game;
+    const MenuScroll& pager = *MenuManager::Instance->menuScroll;
+    const std::pair<MenuModuleType, MenuModuleType> cases[] = {
+        {SHOP, SHOP},
+        {LIVES, LIVES},
+        {PLAY, PLAY},
+        {TEAM, TEAM},
+        {LEADERBOARDS, LEADERBOARDS},
+        {static_cast<MenuModuleType>(MENU_MODULE_COUNT), LIVES},
+        {static_cast<MenuModuleType>(-1), LIVES},
+    };
+    for (const auto& [asked, found] : cases) {
+        const MenuModule* page = pager.GetModuleByType(asked);
+        ASSERT_TRUE(page) << static_cast<int>(asked);
+        EXPECT_EQ(page->ModuleType(), found) << static_cast<int>(asked);
     }
 }
 

@@ -116,6 +116,96 @@ TEST(RewardDraws, TheWheelFollowsItsOdds)
     EXPECT_EQ(GenerateSpinWheelRewards(SpinWheelDialogType::DAILY, true).size(), 8U);
 }
 
+/// Boosters and user powers by their group, as the windows choose only between groups.
+std::string Kind(const RewardItem& item)
+{
+    if (item.rewardType <= STAR) {
+        return "booster";
+    }
+    if (item.rewardType <= SHUFFLE) {
+        return "power";
+    }
+    return GetRewardName(item.rewardType);
+}
+
+std::vector<std::string> Kinds(const RewardItems& items)
+{
+    std::vector<std::string> kinds;
+    std::ranges::transform(items, std::back_inserter(kinds), Kind);
+    return kinds;
+}
+
+TEST(RewardDraws, ChestWindowsOpenAtTheirValues)
+{
+    Game game{Save().WithLives(4)};
+    const struct {
+        int r1;
+        int boosters;
+        int userPowers;
+    } counts[] = {{0, 2, 1}, {9, 2, 1}, {10, 1, 1}, {90, 1, 1}, {91, 1, 2}, {99, 1, 2}};
+    for (const auto& [r1, boosters, userPowers] : counts) {
+        const RewardItems items = StarChestFor(r1, 0);
+        EXPECT_THAT(Kinds(items), ElementsAre("Coins", "booster", "power")) << r1;
+        EXPECT_EQ(items[1].rewardCount, boosters) << r1;
+        EXPECT_EQ(items[2].rewardCount, userPowers) << r1;
+    }
+
+    // The timed power's window is 49..52 in the star chest and 49..51 in the level chest.
+    const struct {
+        int r2;
+        bool star;
+        bool level;
+    } timed[] = {{48, false, false}, {49, true, true}, {51, true, true}, {52, true, false}, {53, false, false}};
+    for (const auto& [r2, star, level] : timed) {
+        for (const auto& [items, expected] : {std::pair{StarChestFor(0, r2), star}, {LevelChestFor(0, 0, r2), level}}) {
+            EXPECT_EQ(items[1].rewardType == COOKIE_POWER || items[1].rewardType == BOLT_POWER, expected) << r2;
+            // Beside the timed power, a booster or a power takes the boosters' count.
+            EXPECT_EQ(items[2].rewardCount, expected ? 2 : 1) << r2;
+        }
+    }
+
+    const std::pair<int, std::vector<std::string>> lives[] = {
+        {80, {"Coins", "booster", "power"}},      {81, {"Coins", "Lives Full", "power"}},
+        {90, {"Coins", "Lives Full", "power"}},   {91, {"Coins", "Lives Full", "booster"}},
+        {99, {"Coins", "Lives Full", "booster"}},
+    };
+    for (const auto& [r, kinds] : lives) {
+        const RewardItems items = LevelChestFor(r, 50, 0);
+        EXPECT_EQ(Kinds(items), kinds) << r;
+        EXPECT_EQ(items[2].rewardCount, 1) << r;
+    }
+    Player().SetHealth(5);
+    EXPECT_THAT(Kinds(LevelChestFor(99, 50, 0)), ElementsAre("Coins", "booster", "power"));
+}
+
+TEST(RewardDraws, WheelAndDailyBonusWindowsOpenAtTheirValues)
+{
+    Game game{Save().WithLives(4)};
+    const std::pair<int, RewardType> wheel[] = {
+        {0, TIMED_BOOSTERS}, {2, TIMED_BOOSTERS}, {3, COOKIE_POWER}, {5, COOKIE_POWER}, {6, BOLT_POWER},
+        {8, BOLT_POWER},     {9, WAND},           {60, WAND},        {61, COINS},       {71, COINS},
+        {72, WAND},          {92, WAND},          {93, LIVES},       {99, LIVES},
+    };
+    for (const auto& [r, type] : wheel) {
+        EXPECT_EQ(SpinwheelFieldFor(WAND, r, true).rewardType, type) << r;
+    }
+    EXPECT_EQ(SpinwheelFieldFor(WAND, 93, true).rewardCount, 5);
+    // Small coins from the daily wheel, medium ones from the other.
+    EXPECT_LE(SpinwheelFieldFor(WAND, 61, true).rewardCount, 30);
+    EXPECT_GE(SpinwheelFieldFor(WAND, 71, false).rewardCount, 50);
+    Player().SetHealth(5);
+    EXPECT_EQ(SpinwheelFieldFor(WAND, 93, true).rewardType, WAND);
+
+    const std::pair<int, RewardType> bonus[] = {
+        {0, COOKIE_POWER}, {3, COOKIE_POWER}, {4, BOLT_POWER}, {7, BOLT_POWER}, {8, ROCKET}, {99, ROCKET},
+    };
+    for (const auto& [r, type] : bonus) {
+        EXPECT_EQ(DailyBonusFor(ROCKET, r).rewardType, type) << r;
+    }
+    EXPECT_EQ(DailyBonusFor(COINS, 8).rewardCount, 50);
+    EXPECT_EQ(DailyBonusFor(LIVES, 8).rewardCount, 5);
+}
+
 TEST(RewardDraws, TheDailyBonusIsFairOverTheMillisecondsThatSeedIt)
 {
     Game game;

@@ -63,19 +63,6 @@ std::vector<std::string> Views(std::vector<TestPlayer>& players)
     return answers;
 }
 
-/// The same people, on another server.
-std::vector<TestPlayer> Moved(const std::vector<TestPlayer>& players, const TestBackend& server)
-{
-    std::vector<TestPlayer> moved;
-    for (const TestPlayer& player : players) {
-        TestPlayer& again = moved.emplace_back(server);
-        again.token = player.token;
-        again.userId = player.userId;
-        again.deviceId = player.deviceId;
-    }
-    return moved;
-}
-
 void PlayAWhile(TestServer& server, std::vector<TestPlayer>& players)
 {
     players[0].LogInSocially("Ada");
@@ -123,7 +110,10 @@ TEST(Import, MovesAGameThatThenAnswersTheSameAndRefusesAFullTarget)
 
     TestServer moved{"", target.Storage()};
     moved.SetTime(now);
-    auto again = Moved(players, moved);
+    std::vector<TestPlayer> again;
+    for (const TestPlayer& player : players) {
+        again.push_back(player.On(moved));
+    }
     EXPECT_EQ(Views(again), before);
     // New rows follow the copied ones.
     EXPECT_NO_THROW(TestPlayer(moved, 30).CreateTeam("After the move"));

@@ -1,8 +1,10 @@
 #include "dev/load/Load.h"
 #include "platform/headless/TemporaryFolder.h"
 #include "server/Files.h"
+#include "server/Secrets.h"
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
+#include "server/storage/Migrations.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/TestDatabase.h"
 
@@ -54,6 +56,33 @@ TEST(Program, RefusesAHomeInUseAndADatabaseFromANewerServer)
                                               ? "PRAGMA user_version = 99"
                                               : "UPDATE schema_version SET version = 99");
     EXPECT_THAT([&] { server.Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("version 99")));
+}
+
+TEST(Program, UpgradesAnOlderDatabaseAsItStartsAndKeepsItsPlayers)
+{
+    const platform::TemporaryFolder folder;
+    const auto database = DatabaseUnderTest();
+    auto storage = StorageOf(database.get());
+    storage.database = folder.Path() / "old.sqlite";
+    const std::string userId = server::NewUuid();
+    {
+        const auto old = server::Connect(storage, server::Connection::Mode::Write);
+        server::Migrate(*old, 1);
+        old->Run("INSERT INTO players (user_id, device_digest, nickname, country, level, tick, seen_at, device_model, "
+                 "device_language, client_version, installed_on) VALUES (?, ?, 'Ada', 'NL', 7, 1, 0, '', '', '', '')",
+                 userId, server::Digest::Of("device"));
+    }
+    const TestServer server{"", storage};
+    TestPlayer player{server, 60};
+    player.Win(60, 3);
+    EXPECT_TRUE(
+        player.Post(API_CONTACT, {.email = "ada@example.org", .issue = "A question about level 12"}).Succeeded());
+    EXPECT_EQ(player.Get(API_PLAYERINFO, userId).user.value().nickname, "Ada");
+
+    const auto upgraded = server.ConnectToDatabase();
+    EXPECT_EQ(upgraded->Number(EngineUnderTest() == server::Engine::Sqlite ? "PRAGMA user_version"
+                                                                           : "SELECT version FROM schema_version"),
+              static_cast<int>(server::LatestSchemaVersion()));
 }
 
 TEST(Program, AnswersReadsWhileAWriteIsStuckAndNeverAcknowledgesAFailedOne)

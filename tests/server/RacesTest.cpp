@@ -15,10 +15,7 @@ std::vector<TestPlayer> Twins(const TestBackend& server, const TestPlayer& of, i
 {
     std::vector<TestPlayer> twins;
     for (int index = 0; index < count; ++index) {
-        TestPlayer& twin = twins.emplace_back(server);
-        twin.token = of.token;
-        twin.deviceId = of.deviceId;
-        twin.userId = of.userId;
+        twins.push_back(of.On(server));
     }
     return twins;
 }

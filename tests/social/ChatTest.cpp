@@ -1,16 +1,54 @@
 #include "SocialGame.h"
 #include "engine/text/Text.h"
+#include "social/common/Toast.h"
+
+#include <fmt/format.h>
 
 using namespace Backend::ServerInfo;
 
 namespace {
 
+/// Whatever a failed send has left in the field makes way for the text.
 void Write(Game& game, const std::string& text)
 {
     game.Tap("Write");
+    game.Send({.type = platform::EventType::KeyDown, .key = platform::Key::A, .control = true});
+    game.PressKey(platform::Key::Backspace);
     game.Type(text);
     game.PressKey(platform::Key::Enter);
     game.Advance(0.6);
+}
+
+/// The words of the message that the chat shows with this text.
+const Node& ShownMessage(const Game& game, std::string_view text)
+{
+    const auto messages = game.FindAll("TeamPage/Message");
+    const auto shown = std::ranges::find_if(
+        messages, [text](const Node* node) { return Game::IsVisible(*node) && node->Get<Text>()->GetText() == text; });
+    if (shown == messages.end()) {
+        throw std::runtime_error(fmt::format("The chat does not show \"{}\"", text));
+    }
+    return **shown;
+}
+
+const Node& BubbleOf(const Node& message)
+{
+    const Node* bubble = &message;
+    while (bubble->Name() != "Bubble") {
+        bubble = bubble->Parent();
+    }
+    return *bubble;
+}
+
+/// The room that the row leaves on either side of a message's bubble, in interface units.
+std::pair<float, float> Margins(const Node& message)
+{
+    const Node& bubble = BubbleOf(message);
+    const Node& row = *bubble.Parent();
+    const Rect outer = row.WorldRect();
+    const Rect inner = bubble.WorldRect();
+    const float units = row.Size().x / outer.Size().x;
+    return {std::round((inner.min.x - outer.min.x) * units), std::round((outer.max.x - inner.max.x) * units)};
 }
 
 /// Logs in again, and tells whether the team tab and the chat's header are then marked unread.
@@ -38,6 +76,25 @@ TEST_F(InTeamWithBob, TypedAndPickedEmojiReachHimAsTags)
     EXPECT_FALSE(game.IsShown("Keyboard"));
     EXPECT_TRUE(game.Shows("hi <sprite=10><sprite=11>"));
     EXPECT_EQ(bob.Get(API_TEAM_MESSAGES).list.back().message.Str(), "hi <sprite=10><sprite=11>");
+}
+
+TEST_F(InTeamWithBob, HisPleaForLivesIsSignedAndDated)
+{
+    ASSERT_TRUE(bob.Get(API_TEAM_REQUEST_HELP).Succeeded());
+    const Wire::ChatMessage plea = bob.Get(API_TEAM_MESSAGES).list.back();
+    ASSERT_EQ(plea.messageType, Wire::ChatMessageType::LIVES_REQUEST);
+    ASSERT_FALSE(plea.timeText.Str().empty());
+
+    game.Tap("Chat");
+    game.Advance(0.5);
+    const Node& bubble = BubbleOf(ShownMessage(game, plea.message.Str()));
+    Node* nick = bubble.Find("Nick");
+    Node* time = bubble.Find("Time");
+    ASSERT_TRUE(nick && time);
+    EXPECT_TRUE(Game::IsVisible(*nick));
+    EXPECT_TRUE(Game::IsVisible(*time));
+    EXPECT_EQ(nick->Get<Text>()->GetText(), "Bob");
+    EXPECT_EQ(time->GetInChildren<Text>()->GetText(), plea.timeText.Str());
 }
 
 TEST_F(InTeamWithBob, HisMessageRaisesTheMarksAndItsTagsAreNotObeyed)
@@ -137,4 +194,80 @@ TEST_F(Canned, OnlyAnAcceptedMessageIsShown)
     game.Tap("Chat");
     game.Advance(0.2);
     EXPECT_FALSE(game.IsShown("TeamPage/Message")) << "an empty reply empties the chat";
+}
+
+TEST_F(Canned, AFailedSendSaysWhyAndKeepsTheText)
+{
+    using platform::HttpError;
+    constexpr std::string_view TOO_MANY = "You send too many messages. Please wait.";
+    const struct {
+        const char* failure;
+        std::function<void(platform::FakeHttp&)> arrange;
+        std::string_view shown;
+    } cases[] = {
+        {"server stopped", [](platform::FakeHttp& http) { http.Fail("sendmessage"); }, Toast::NO_INTERNET},
+        {"server silent", [](platform::FakeHttp& http) { http.Fail("sendmessage", HttpError::Timeout); },
+         Toast::NO_INTERNET},
+        {"rate limit", [](platform::FakeHttp& http) { http.Reply("sendmessage", "", 429); }, TOO_MANY},
+        {"server fault", [](platform::FakeHttp& http) { http.Reply("sendmessage", "", 500); }, Toast::TRY_AGAIN_LATER},
+    };
+    JoinTeam();
+    game.Tap("Chat");
+    bool typed = false;
+    for (const auto& [failure, arrange, shown] : cases) {
+        arrange(game.Host().TestHttp());
+        game.Tap("Write");
+        if (!std::exchange(typed, true)) {
+            game.Type("see you <sprite=11> tomorrow");
+        }
+        EXPECT_EQ(game.Text("Line"), "see you <sprite=11> tomorrow") << failure;
+        game.PressKey(platform::Key::Enter);
+        game.Advance(0.6);
+        EXPECT_TRUE(game.Shows(shown)) << failure;
+        EXPECT_EQ(game.Shows(TOO_MANY), shown == TOO_MANY) << failure;
+        EXPECT_FALSE(game.IsShown("TeamPage/Message")) << failure;
+    }
+
+    game.Host().TestDevice().reachable = false;
+    game.Tap("Write");
+    game.PressKey(platform::Key::Enter);
+    game.Advance(0.6);
+    EXPECT_TRUE(game.Shows(Toast::NO_INTERNET)) << "no network at all";
+    game.Host().TestDevice().reachable = true;
+
+    backend.Answer(API_TEAM_SEND_MESSAGE, {});
+    game.Tap("Write");
+    EXPECT_EQ(game.Text("Line"), "see you <sprite=11> tomorrow");
+    game.PressKey(platform::Key::Enter);
+    game.Advance(0.6);
+    EXPECT_EQ(game.Text("TeamPage/Message"), "see you <sprite=11> tomorrow");
+    game.Tap("Write");
+    EXPECT_EQ(game.Text("Line"), "") << "a sent text is gone from the field";
+}
+
+TEST_F(Canned, EachKindOfRowKeepsItsRoomBesideTheBubble)
+{
+    using Type = Wire::ChatMessageType;
+    const struct {
+        const char* kind;
+        Wire::ChatMessage message;
+        std::pair<float, float> room;
+    } cases[] = {
+        {"own words", {.message = "hello team", .mine = true}, {260, 30}},
+        {"own emoji", {.message = "<sprite=10>", .mine = true, .emojiOnly = true}, {700, 30}},
+        {"his words", {.message = "hello Robin", .nickname = "Bob"}, {30, 330}},
+        {"his emoji", {.message = "<sprite=10>", .nickname = "Bob", .emojiOnly = true}, {30, 630}},
+        {"information", {.message = "Bob has joined the team!", .messageType = Type::INFORMATION}, {90, 90}},
+        {"his plea",
+         {.message = "Can you spare a life?", .nickname = "Bob", .messageType = Type::LIVES_REQUEST},
+         {30, 330}},
+        {"own plea", {.message = "Can you spare a life?", .messageType = Type::LIVES_REQUEST, .mine = true}, {260, 30}},
+    };
+    JoinTeam();
+    for (const auto& [kind, message, room] : cases) {
+        backend.Answer(API_TEAM_MESSAGES, {.list = {message}});
+        game.Tap("Chat");
+        game.Advance(0.5);
+        EXPECT_EQ(Margins(ShownMessage(game, message.message.Str())), room) << kind;
+    }
 }

@@ -22,18 +22,18 @@ TEST(Rankings, ShowANewNicknameAndCountryAndOpenThePlayersCard)
     Enter(game, "NicknameField", " Joë ");
     game.Tap("Continue");
     game.Tap("MenuSettingsDialog/Country");
-    game.Tap("Countries/Austria");
+    game.Tap("Countries/Vietnam");
     game.UntilDialog<MenuSettingsDialog>();
 
     GoTo(game, "RankingsTab");
     EXPECT_EQ(game.Text("Joë/Position"), "2");
-    EXPECT_EQ(game.Text("RankingsPage/Country"), "Austria");
+    EXPECT_EQ(game.Text("RankingsPage/Country"), "Vietnam");
     game.Tap("RankingsPage/Country");
     EXPECT_EQ(game.Text("Joë/Position"), "1");
     game.Tap("Joë");
     game.UntilShown("WorldRank");
     EXPECT_EQ(game.Text("WorldRank"), "2");
-    EXPECT_EQ(game.Text("PlayerInfoDialog/Country"), "Austria");
+    EXPECT_EQ(game.Text("PlayerInfoDialog/Country"), "Vietnam");
     EXPECT_FALSE(game.IsShown("TeamInfo"));
 }
 
@@ -66,6 +66,25 @@ TEST(Rankings, ListFriendsWithTheirPicturesAfterTheLogin)
     game.Frames(2);
     EXPECT_TRUE(game.IsShown("RankingsPage/Player"));
     EXPECT_FALSE(game.IsShown("RankingsPage/Stranger")) << "a friend who does not play is left out";
+}
+
+TEST(Rankings, TheWorldAndCountrySwitchKeepsItsSideWhileTeamsOrFriendsAreShown)
+{
+    Game game{TeamPlayer()};
+    GoTo(game, "RankingsTab");
+    // Held beforehand, as they are hidden with the player lists.
+    const Image& world = *game.Find("RankingsPage/World").GetInChildren<Image>();
+    const Image& country = *game.Find("RankingsPage/Country").GetInChildren<Image>();
+    const Sprite grey = country.sprite;
+    game.Tap("RankingsPage/Country");
+    const Sprite lit = country.sprite;
+    ASSERT_NE(lit, grey);
+
+    for (const char* tab : {"RankingsPage/Teams", "RankingsPage/Friends"}) {
+        game.Tap(tab);
+        EXPECT_EQ(country.sprite, lit) << tab;
+        EXPECT_EQ(world.sprite, grey) << tab;
+    }
 }
 
 TEST(Rankings, AreAskedForAtMostOnceAMinuteAndAnEmptyOneStopsTheSpinner)
@@ -114,7 +133,7 @@ TEST_F(InTeamWithBob, ThePagesStayUsableOfflineAndRecover)
 TEST_F(Canned, ANicknameAndACountryThatAreAcceptedLateStillApply)
 {
     backend.Answer(API_CHANGE_NICKNAME, {.ok = true, .nickname = "Joe"});
-    backend.Answer(API_CHANGE_COUNTRY, {.ok = true, .country = "Austria"});
+    backend.Answer(API_CHANGE_COUNTRY, {.ok = true, .country = "Peru"});
     backend.Hold(true);
     game.Open<ChooseNicknameDialog>().HideSettingsAfter();
     Enter(game, "NicknameField", "Joe");
@@ -122,14 +141,14 @@ TEST_F(Canned, ANicknameAndACountryThatAreAcceptedLateStillApply)
     game.PressKey(platform::Key::Escape);
     game.UntilNoDialog();
     game.Open<ChooseCountryDialog>();
-    game.Tap("Countries/Austria");
+    game.Tap("Countries/Peru");
     game.PressKey(platform::Key::Escape);
     game.UntilDialog<MenuSettingsDialog>();
 
     backend.Hold(false);
     game.Frames(3);
     EXPECT_EQ(PlayerData::Instance->GetCachedNickname(), "Joe");
-    EXPECT_EQ(PlayerData::Instance->GetCachedCountry(), "Austria");
+    EXPECT_EQ(PlayerData::Instance->GetCachedCountry(), "Peru");
 }
 
 TEST_F(Canned, ARecycledRowNeverShowsAStrangersPicture)
@@ -167,5 +186,18 @@ TEST(Nickname, ARefusalFloatsClearOfTheTitleAndTheFieldOnEveryShape)
             EXPECT_FALSE(toast.WorldRect().Overlaps(ribbon)) << size.width << "x" << size.height << " at " << shown;
             EXPECT_FALSE(toast.WorldRect().Overlaps(field)) << size.width << "x" << size.height << " at " << shown;
         }
+    }
+}
+
+TEST(CountryDialog, OpensWithTheCurrentCountryInView)
+{
+    for (const char* country : {"Slovenia", "Thailand", "Algeria"}) {
+        Game game{TeamPlayer().With(PlayerKeys::PLAYER_CACHED_COUNTRY_KEY, country)};
+        game.Open<ChooseCountryDialog>();
+        game.Advance(0.5);
+        const Rect view = game.Find("Countries").WorldRect();
+        const Rect row = game.Find(std::string("Countries/") + country).WorldRect();
+        EXPECT_TRUE(view.Contains(row.min) && view.Contains(row.max)) << country;
+        EXPECT_TRUE(game.IsShown(std::string("Countries/") + country + "/Current")) << country;
     }
 }

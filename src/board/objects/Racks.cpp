@@ -4,15 +4,32 @@
 #include "board/GameBoard.h"
 #include "board/ObjectSpawner.h"
 #include "board/effects/BreakAnimation.h"
+#include "core/util/PlatformUtils.h"
 
 namespace {
 
-/// From the bottom row up, which is the reverse of the order in which they go.
-const Vec2 CUP_PLACES[] = {{-0.68f, -0.48f}, {-0.235f, -0.51f}, {0.235f, -0.51f}, {0.68f, -0.48f}, {-0.46f, 0.025f},
-                           {0, 0.025f},      {0.46f, 0.025f},   {-0.235f, 0.53f}, {0.235f, 0.53f}};
+/// Where the cups stand on one shape of screen, in world units from the rack's middle: the outer cups of the
+/// bottom row at (±a, yb) and the inner ones at (±b, -0.30), the middle row at (-c, ym), (0, ym), (c, ym), and the
+/// top row at (±d, yt). The world is the same 10 units high on every shape, but a tile is not as wide.
+struct CupLayout {
+    float a, yb, b, c, ym, d, yt;
+};
+
+constexpr CupLayout CUP_LAYOUTS[] = {
+    {0.40f, -0.28f, 0.14f, 0.27f, 0.02f, 0.14f, 0.32f},  // RATIO_9_16
+    {0.40f, -0.28f, 0.14f, 0.27f, 0.02f, 0.14f, 0.35f},  // RATIO_3_5
+    {0.40f, -0.29f, 0.14f, 0.27f, 0.03f, 0.14f, 0.34f},  // RATIO_3_4
+    {0.42f, -0.28f, 0.15f, 0.28f, 0.04f, 0.15f, 0.38f},  // RATIO_2_3
+    {0.40f, -0.28f, 0.14f, 0.27f, 0.03f, 0.14f, 0.35f},  // RATIO_5_8
+    {0.36f, -0.28f, 0.12f, 0.23f, -0.02f, 0.12f, 0.25f}, // RATIO_2_2
+};
+constexpr float CUP_INNER_Y = -0.30f;
 constexpr float CUP_WIDTH = 0.5f;
 
-const Vec2 EGG_PLACES[] = {{-0.51f, 0.1f}, {0.51f, 0.1f}, {0, -0.05f}, {-0.44f, -0.42f}, {0.44f, -0.42f}};
+/// In world units, as the cups. Only the other shapes move the two lower eggs.
+constexpr std::array<Vec2, 5> EGG_PLACES{
+    {{-0.30f, 0.06f}, {0.30f, 0.06f}, {0, -0.03f}, {-0.26f, -0.25f}, {0.26f, -0.25f}}};
+constexpr Vec2 OTHER_SHAPES_LOWER_EGG{0.24f, -0.22f};
 constexpr std::array MIXED_EGG_COLORS = {BlockColor::RED, BlockColor::PURPLE, BlockColor::GREEN, BlockColor::BLUE,
                                          BlockColor::YELLOW};
 constexpr float EGG_WIDTH = 0.65f;
@@ -25,6 +42,31 @@ struct RackCupJump {
 
 constexpr RackCupJump JUMPS[] = {{0.14f, 0, 0.3}, {0.09f, 14, 0.36}, {0.11f, -14, 0.42}};
 
+/// From the bottom row up, which is the reverse of the order in which they go.
+std::array<Vec2, 9> CupPlaces()
+{
+    const CupLayout& l = CUP_LAYOUTS[static_cast<std::size_t>(PlatformUtils::GetAspectRatio())];
+    return {{{-l.a, l.yb},
+             {-l.b, CUP_INNER_Y},
+             {l.b, CUP_INNER_Y},
+             {l.a, l.yb},
+             {-l.c, l.ym},
+             {0, l.ym},
+             {l.c, l.ym},
+             {-l.d, l.yt},
+             {l.d, l.yt}}};
+}
+
+std::array<Vec2, 5> EggPlaces()
+{
+    std::array<Vec2, 5> places = EGG_PLACES;
+    if (PlatformUtils::GetAspectRatio() == AspectRatio::RATIO_2_2) {
+        places[3] = {-OTHER_SHAPES_LOWER_EGG.x, OTHER_SHAPES_LOWER_EGG.y};
+        places[4] = OTHER_SHAPES_LOWER_EGG;
+    }
+    return places;
+}
+
 } // namespace
 
 int Rack::Health() const
@@ -34,24 +76,28 @@ int Rack::Health() const
 
 void Rack::Stock(std::span<const Vec2> places)
 {
-    for (std::size_t index = items.size(); index < places.size(); ++index) {
+    while (items.size() < places.size()) {
         Node& wrapper = scaleContainer->AddChild("ItemWrapper");
-        wrapper.SetLocalPosition(places[index]);
         items.push_back({wrapper.AddChild("Item").Add<SpriteRenderer>()});
     }
-    for (Item& item : items) {
+    // The object is scaled to a tile, which differs from shape to shape.
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Item& item = items[index];
+        item.picture->GetNode().Parent()->SetLocalPosition(places[index] / TileSize());
         item.isPresent = true;
         item.picture->SetActive(true);
     }
 }
 
-void Rack::KnockOut(Item& item, LargeObjectPart& part, FxType itemSound, FxType rackSound)
+void Rack::KnockOut(Item& item, LargeObjectPart& part, FxType itemSound, FxType rackSound, int fewestToJump)
 {
     item.isPresent = false;
     item.picture->SetActive(false);
-    for (const Item& other : items) {
-        if (other.isPresent && Engine::Draws()) {
-            Jump(other.picture->GetNode());
+    if (Health() >= fewestToJump && Engine::Draws()) {
+        for (const Item& other : items) {
+            if (other.isPresent) {
+                Jump(other.picture->GetNode());
+            }
         }
     }
     part.Report();
@@ -74,7 +120,7 @@ void Rack::Jump(Node& item)
 void BoardObject_Cup_Rack::Initialize(ObjectType type)
 {
     SetType(type);
-    Stock(CUP_PLACES);
+    Stock(CupPlaces());
     for (const Item& cup : items) {
         SetSpriteAndWidth(*cup.picture, PictureOf(ObjectType::OBJECT_CUP_RACK_CUP), CUP_WIDTH);
     }
@@ -89,13 +135,14 @@ void BoardObject_Cup_Rack::OnPartHit(LargeObjectPart& part, HitType /*hitType*/,
 {
     Item& cup = items[Health() - 1];
     BreakAnimation::Show(part.Type(), cup.picture->GetNode().Position());
-    KnockOut(cup, part, FxType::CUP_RACK_CUP_EXPLOSION, FxType::CUP_RACK_EXPLOSION);
+    // A last cup alone stays still.
+    KnockOut(cup, part, FxType::CUP_RACK_CUP_EXPLOSION, FxType::CUP_RACK_EXPLOSION, 2);
 }
 
 void BoardObject_Egg_Rack::LayEggs(std::optional<BlockColor> singleColor)
 {
     hitIDs.clear();
-    Stock(EGG_PLACES);
+    Stock(EggPlaces());
     for (std::size_t index = 0; index < items.size(); ++index) {
         const BlockColor color = eggColors[index] = singleColor.value_or(MIXED_EGG_COLORS[index]);
         Item& egg = items[index];
@@ -143,5 +190,5 @@ void BoardObject_Egg_Rack::OnPartHit(LargeObjectPart& part, HitType hitType, int
     const std::size_t egg = byGroup ? candidates.front() : Random::Rules().Pick(candidates);
     BreakAnimation::Show(part.Type(), items[egg].picture->GetNode().Position(),
                          GlobalAssets::GetColorByBlockColor(eggColors[egg]));
-    KnockOut(items[egg], part, FxType::EGG_RACK_EGG_EXPLOSION, FxType::EGG_RACK_EXPLOSION);
+    KnockOut(items[egg], part, FxType::EGG_RACK_EGG_EXPLOSION, FxType::EGG_RACK_EXPLOSION, 1);
 }

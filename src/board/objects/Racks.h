@@ -18,9 +18,10 @@ protected:
         bool isPresent = false;
     };
 
-    /// Puts an item at each place, in tiles from the middle. Later ones stand in front.
+    /// Puts an item at each place, in world units from the middle. Later ones stand in front.
     void Stock(std::span<const Vec2> places);
-    void KnockOut(Item& item, LargeObjectPart& part, FxType itemSound, FxType rackSound);
+    /// The items that are left jump when there are at least `fewestToJump` of them.
+    void KnockOut(Item& item, LargeObjectPart& part, FxType itemSound, FxType rackSound, int fewestToJump);
 
     std::vector<Item> items;
 

@@ -12,6 +12,12 @@ namespace {
 constexpr float HEIGHT = 250;
 constexpr float CONTROL_WIDTH = 250;
 
+/// The lock hides the words and controls, and the icon stays where it was.
+void KeepRoom(ui::LayoutBox& box)
+{
+    box.keepsRoom = true;
+}
+
 /// The first step is drawn large enough to be seen.
 float ShownProgress(float progress)
 {
@@ -31,16 +37,26 @@ void EventPanelItem::Build()
             .Bind(description),
     });
     const ui::Element time = kit::Plate({kit::Label("", 38).Fill()}).Size(CONTROL_WIDTH - 20, 60).Padding(16, 0);
-    kit::ListRow(
-        {
-            ui::Stack({kit::Icon(look.icon, 180).Bind(icon)}),
-            words.FillWidth(),
-            ui::Column({time.Name("Time").Bind(timeFrame).Bind(timeText), control}).Width(CONTROL_WIDTH).Gap(12),
-        })
+    kit::ListRow({
+                     ui::Stack({kit::Icon(look.icon, 180).Bind(icon)}),
+                     words.FillWidth().WithBox(KeepRoom).Bind(wordsWrapper),
+                     ui::Column({time.Name("Time").Bind(timeFrame).Bind(timeText), control})
+                         .Width(CONTROL_WIDTH)
+                         .Gap(12)
+                         .WithBox(KeepRoom)
+                         .Bind(controlWrapper),
+                 })
         .Height(HEIGHT)
         .Add(Lock())
         .Build(GetNode());
     button = GetNode().GetInChildren<MenuEventsPanelButton>();
+}
+
+void EventPanelItem::SetLocked(bool locked)
+{
+    lockedWrapper->SetActive(locked);
+    wordsWrapper->SetActive(!locked);
+    controlWrapper->SetActive(!locked);
 }
 
 ui::Element EventPanelItem::Lock()

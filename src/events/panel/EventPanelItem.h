@@ -22,8 +22,8 @@ public:
     Ref<MenuEventsPanelButton> button;
 
     void ShowTime(bool shown) { timeFrame->SetActive(shown); }
-    /// The lock also swallows the taps.
-    void SetLocked(bool locked) { lockedWrapper->SetActive(locked); }
+    /// The lock also swallows the taps, and stands in for the entry's words and controls.
+    void SetLocked(bool locked);
     bool IsLocked() const { return lockedWrapper->IsActiveSelf(); }
 
 protected:
@@ -38,6 +38,9 @@ private:
     ui::Element control;
     Ref<Node> timeFrame;
     Ref<Node> lockedWrapper;
+    /// What the lock hides: its shade alone would let the texts show through.
+    Ref<Node> wordsWrapper;
+    Ref<Node> controlWrapper;
 };
 
 /// Today's quest, with its progress in place of a button.

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float SIZE = 920;
 constexpr float PRIZE_RADIUS = 262;
-constexpr float POINTER_RADIUS = 440;
+/// Of the pointer's pin.
+constexpr float POINTER_RADIUS = 390;
 
 /// The last angle of each sector. The first one starts where the last ends.
 constexpr std::array<float, SpinWheel::SECTOR_COUNT> SECTOR_ENDS{23, 63, 109, 154, 202, 252, 297, 341};
@@ -64,7 +65,7 @@ void SpinWheel::Build()
     Emitter lights = ParticlePresets::Sparkles(SIZE * 0.94f);
     lights.shape = Emitter::Shape::Ring;
     lights.size = {50, 110};
-    const ui::Element pointer = ui::Stack({ui::Picture("pictures/wheel_pointer").At(0, -31)}).Name("Pointer");
+    const ui::Element pointer = ui::Stack({ui::Picture("pictures/wheel_pointer").At(0, 20)}).Name("Pointer");
     ui::Mount(GetNode(), ui::Stack({
                              kit::Icon({}, SIZE).Name("Wheel").Bind(wheel),
                              ui::Picture("pictures/wheel_rim"),
@@ -88,8 +89,11 @@ void SpinWheel::Tick()
     AudioManager::Instance->Play(FxType::SPINWHEEL_TICK);
     indicatorSequence.Kill();
     indicator->SetRotation(0);
-    // The rim runs to the right under the tip, which hangs below the pin: that is a counter-clockwise swing.
+    // The pointer is pinned near its tip, so the spokes passing to the right under it kick its head
+    // clockwise. The way back starts before the kick has ended, and takes over from there.
+    const float angle = SwingAngle(stopSpeed);
     indicatorSequence = Timeline()
-                            .Then(Animate(indicator).Rotate(SwingAngle(stopSpeed), 0.1).Eased(Ease::OutSine))
-                            .Then(Animate(indicator).Rotate(0, 0.3));
+                            .At(0, [this] { indicator->SetRotation(0); })
+                            .At(0, Animate(indicator).Rotate(stopSpeed > 0 ? -angle : angle, 0.2).Eased(Ease::InSine))
+                            .At(0.1, Animate(indicator).Rotate(0, 0.3));
 }

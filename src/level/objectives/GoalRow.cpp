@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float WIDTH = 740;
 /// The share of the width that stays free at each side, by the number of objectives.
 constexpr float SIDE_MARGINS[] = {0, 0, 0.2f, 0.1f, 0};
 
@@ -29,7 +28,8 @@ ui::Element GoalRow::Area(float height)
 void GoalRow::Fill(Node& area, std::span<const GameObjective> objectives)
 {
     const auto count = static_cast<float>(objectives.size());
-    const float pitch = WIDTH * (1 - 2 * SIDE_MARGINS[objectives.size()]) / count;
+    // The margins and the pitch follow the well's own width, which differs between the dialogs.
+    const float pitch = area.Size().x * (1 - 2 * SIDE_MARGINS[objectives.size()]) / count;
     const float size = std::min(area.Size().y * 0.68f, pitch * 0.72f);
     float x = pitch * (1 - count) / 2;
     for (const GameObjective& objective : objectives) {

@@ -44,7 +44,14 @@ bool IsCovered()
 
 MenuModule* MenuScroll::GetModuleByType(MenuModuleType type) const
 {
-    return Page(type).Get<MenuModule>();
+    // A value from outside the five pages falls back on the lives page rather than failing.
+    switch (type) {
+    case SHOP:
+    case PLAY:
+    case TEAM:
+    case LEADERBOARDS: return Page(type).Get<MenuModule>();
+    default: return Page(LIVES).Get<MenuModule>();
+    }
 }
 
 void MenuScroll::MoveTo(MenuModuleType type, bool clicked)

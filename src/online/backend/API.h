@@ -16,6 +16,16 @@ using Completion = std::function<void(const Packet&)>;
 /// Gets SERVER_OFFLINE, REQUEST_IN_PROGRESS, TOKEN_MISSING, HTTP_ERROR or INVALID_DATA.
 using ErrorCallback = std::function<void(StatusCode)>;
 
+/// The same code, with what lies behind an HTTP_ERROR for callers that tell the player which it was.
+struct Failure {
+    StatusCode code;
+    /// The server's answer; 0 when none came.
+    int httpStatus = 0;
+    /// The server was not reached, or could not prove who it is. The client is offline by the time this arrives.
+    bool unreachable = false;
+};
+using FailureCallback = std::function<void(const Failure&)>;
+
 /// Every time the client becomes connected.
 inline Event<> OnBackendLogin;
 /// Only snapshots that succeeded and have their `user` and all three status records.
@@ -87,7 +97,7 @@ void KickFromTeam(const Wire::UserIDRequest& request, Completion<Wire::DataPacke
 void GetMyTeamMembers(Completion<Wire::BackendUserList> onComplete);
 void GetTeamChestMembers(Completion<Wire::TeamChestMembers> onComplete, ErrorCallback onError = {});
 void SendChatMessage(const Wire::ChatMessage& message, Completion<Wire::DataPacket> onComplete,
-                     ErrorCallback onError = {});
+                     FailureCallback onError = {});
 void GetChatMessages(Completion<Wire::ChatMessageList> onComplete);
 void RequestHelp(Completion<Wire::BackendUser> onComplete, ErrorCallback onError = {});
 void SendHelp(const Wire::UserIDRequest& request, Completion<Wire::BackendUser> onComplete, ErrorCallback onError = {});

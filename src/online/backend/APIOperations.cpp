@@ -154,9 +154,9 @@ void GetTeamChestMembers(Completion<Wire::TeamChestMembers> onComplete, ErrorCal
     Get(API_TEAM_TEAM_CHEST_MEMBERS, std::move(onComplete), std::move(onError));
 }
 
-void SendChatMessage(const Wire::ChatMessage& message, Completion<Wire::DataPacket> onComplete, ErrorCallback onError)
+void SendChatMessage(const Wire::ChatMessage& message, Completion<Wire::DataPacket> onComplete, FailureCallback onError)
 {
-    Post(API_TEAM_SEND_MESSAGE, message, std::move(onComplete), std::move(onError));
+    PostTelling(API_TEAM_SEND_MESSAGE, message, std::move(onComplete), std::move(onError));
 }
 
 void GetChatMessages(Completion<Wire::ChatMessageList> onComplete)

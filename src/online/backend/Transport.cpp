@@ -59,10 +59,10 @@ bool IsUnreachable(const HttpResponse& response)
            response.error == HttpError::Certificate;
 }
 
-void Report(const Exchange& exchange, StatusCode code)
+void Report(const Exchange& exchange, const Failure& failure)
 {
     if (exchange.onError) {
-        Errors::Guard([&] { exchange.onError(code); });
+        Errors::Guard([&] { exchange.onError(failure); });
     }
 }
 
@@ -110,24 +110,26 @@ void OnSuccess(const Exchange& exchange, const std::string& body)
     } catch (...) {
         Errors::ReportCurrentException();
     }
-    Report(exchange, StatusCode::INVALID_DATA);
+    Report(exchange, {StatusCode::INVALID_DATA});
 }
 
 void OnFailure(const Exchange& exchange, const HttpResponse& response)
 {
     Log::Error(typeid(Exchange), "HTTP {} ERROR. HTTP status code: {} {} Exception: {}", VerbName(exchange),
                StatusName(response), ClassName(*exchange.responseType), response.errorText);
-    Report(exchange, StatusCode::HTTP_ERROR);
+    // Offline first, so that the caller's answer to the player can already tell.
+    const bool unreachable = IsUnreachable(response);
+    if (unreachable) {
+        Log::Error(typeid(Exchange),
+                   "Server cannot be reached. [SetServerOffline]. Will try to connect in the next interval");
+        SetServerOffline();
+    }
+    Report(exchange, {StatusCode::HTTP_ERROR, response.status, unreachable});
     if (exchange.endpoint.verb == Verb::POST) {
         Log::Error(typeid(Exchange), "Error POST in url: {}", exchange.path);
     }
     if (response.status == INTERNAL_SERVER_ERROR) {
         Log::Error(typeid(Exchange), "Internal Server Error: {} {}", StatusName(response), Redact(response.body));
-    }
-    if (IsUnreachable(response)) {
-        Log::Error(typeid(Exchange),
-                   "Server cannot be reached. [SetServerOffline]. Will try to connect in the next interval");
-        SetServerOffline();
     }
 }
 
@@ -146,7 +148,7 @@ std::size_t EndOfString(const std::string& json, std::size_t start)
 void Send(Exchange exchange)
 {
     if (const auto refusal = RefusalOf(exchange)) {
-        Report(exchange, *refusal);
+        Report(exchange, {*refusal});
         return;
     }
     if (IsGated(exchange)) {

@@ -16,8 +16,17 @@ struct Exchange {
     const std::type_info* responseType;
     /// Decodes and delivers a reply; false when it holds no packet.
     std::function<bool(const std::string& body)> deliver;
-    ErrorCallback onError;
+    FailureCallback onError;
 };
+
+/// Most callers only want the code.
+inline FailureCallback WithCode(ErrorCallback onError)
+{
+    if (!onError) {
+        return {};
+    }
+    return [onError = std::move(onError)](const Failure& failure) { onError(failure.code); };
+}
 
 /// A gated endpoint needs a stored token, and takes one request at a time for each path.
 void Send(Exchange exchange);
@@ -44,6 +53,15 @@ void Get(GetEndpoint<Response> endpoint, std::type_identity_t<Completion<Respons
           {},
           &typeid(Response),
           DeliverTo(std::move(onComplete)),
+          WithCode(std::move(onError))});
+}
+
+/// The same with the whole of a failure, for a caller that tells the player which it was.
+template <class Request, class Response>
+void PostTelling(PostEndpoint<Request, Response> endpoint, const std::type_identity_t<Request>& content,
+                 std::type_identity_t<Completion<Response>> onComplete, FailureCallback onError)
+{
+    Send({endpoint, std::string(endpoint.path), ToJson(content), &typeid(Response), DeliverTo(std::move(onComplete)),
           std::move(onError)});
 }
 
@@ -51,8 +69,7 @@ template <class Request, class Response>
 void Post(PostEndpoint<Request, Response> endpoint, const std::type_identity_t<Request>& content,
           std::type_identity_t<Completion<Response>> onComplete = {}, ErrorCallback onError = {})
 {
-    Send({endpoint, std::string(endpoint.path), ToJson(content), &typeid(Response), DeliverTo(std::move(onComplete)),
-          std::move(onError)});
+    PostTelling(endpoint, content, std::move(onComplete), WithCode(std::move(onError)));
 }
 
 /// Fetches bytes from any address, without the token and whether or not the backend is connected.

@@ -35,6 +35,14 @@ RewardItems GenerateFriendlyFunRewards(int count);
 /// Stores the four prizes of a new medal quest.
 void GenerateMedalQuestRewards();
 
+// What the generators give for the draws of 0..99 that decide them (r1 and r2 for the chests'
+// counts and timed power, r for the level chest's full lives, the daily bonus and the wheel). Counts,
+// coin tiers and the kinds of boosters and powers are still drawn.
+RewardItems StarChestFor(int r1, int r2);
+RewardItems LevelChestFor(int r, int r1, int r2);
+RewardItem DailyBonusFor(RewardType type, int r);
+RewardItem SpinwheelFieldFor(RewardType type, int r, bool fromAd);
+
 /// Grants them, readies the menu's flying coins and tells the server. Moves and `TIMED_BOOSTERS` are ignored.
 void ApplyRewards(const RewardItems& rewards);
 /// Does not tell the server, and leaves moves to the wheel.

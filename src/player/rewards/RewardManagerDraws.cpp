@@ -35,40 +35,30 @@ int Between(int min, int max)
     return Random::Rules().Range(min, max + 1);
 }
 
-bool Chance(int percent)
+/// The draw that the windows below are cut from.
+int Percentile()
 {
-    return Between(1, 100) <= percent;
+    return Between(0, 99);
 }
-
-/// One draw, shared out among outcomes that exclude each other.
-class Roll {
-public:
-    /// Whether it has fallen in the next `percent` of the range.
-    bool Hits(int percent)
-    {
-        const bool hits = rest >= 0 && rest < percent;
-        rest -= percent;
-        return hits;
-    }
-
-private:
-    int rest = Between(0, 99);
-};
 
 bool LacksLives()
 {
     return PlayerData::Instance->GetHealth() < PlayerData::RENEW_MAX_HEALTH;
 }
 
-RewardItems GenerateChestRewards(int timedPowerPercent)
+bool Within(int r, int first, int last)
 {
-    const RewardItem coins(COINS, GetRandomCoinsCount());
-    Roll doubled;
-    const int boosters = doubled.Hits(10) ? 2 : 1;
-    const int userPowers = doubled.Hits(9) ? 2 : 1;
-    if (Chance(timedPowerPercent)) {
+    return r >= first && r <= last;
+}
+
+/// What the star chest and the level chest share after their coins: `timedLast` closes the window from 49.
+RewardItems ChestContents(RewardItem coins, int r1, int r2, int timedLast)
+{
+    const int boosters = r1 < 10 ? 2 : 1;
+    const int userPowers = r1 > 90 ? 2 : 1;
+    if (Within(r2, 49, timedLast)) {
         return {coins, GetRandomTimedBoosterReward(),
-                Chance(50) ? GetRandomBoosterReward(boosters) : GetRandomUserPowerReward(boosters)};
+                Between(0, 1) == 0 ? GetRandomBoosterReward(boosters) : GetRandomUserPowerReward(boosters)};
     }
     return {coins, GetRandomBoosterReward(boosters), GetRandomUserPowerReward(userPowers)};
 }
@@ -110,23 +100,66 @@ RewardItem GetRandomTimedBoosterReward(int overrideCount)
     return {Pick(TIMED_POWER_TYPES), overrideCount > 0 ? overrideCount : GetRandomTimedBoosterTime()};
 }
 
+RewardItems StarChestFor(int r1, int r2)
+{
+    return ChestContents({COINS, GetRandomCoinsCount()}, r1, r2, 52);
+}
+
+RewardItems LevelChestFor(int r, int r1, int r2)
+{
+    const RewardItem coins(COINS, GetRandomCoinsCount());
+    if (r >= 81 && LacksLives()) {
+        return {coins, {LIFE_FULL, 1}, r >= 91 ? GetRandomBoosterReward(1) : GetRandomUserPowerReward(1)};
+    }
+    return ChestContents(coins, r1, r2, 51);
+}
+
+RewardItem DailyBonusFor(RewardType type, int r)
+{
+    if (Within(r, 0, 3)) {
+        return {COOKIE_POWER, GetRandomTimedBoosterTime()};
+    }
+    if (Within(r, 4, 7)) {
+        return {BOLT_POWER, GetRandomTimedBoosterTime()};
+    }
+    switch (type) {
+    case COINS: return {COINS, 50};
+    case LIVES: return {LIVES, 5};
+    default: return {type, 1};
+    }
+}
+
+RewardItem SpinwheelFieldFor(RewardType type, int r, bool fromAd)
+{
+    if (Within(r, 0, 2)) {
+        return {TIMED_BOOSTERS, GetRandomTimedBoosterTime()};
+    }
+    if (Within(r, 3, 5)) {
+        return {COOKIE_POWER, GetRandomTimedBoosterTime()};
+    }
+    if (Within(r, 6, 8)) {
+        return {BOLT_POWER, GetRandomTimedBoosterTime()};
+    }
+    if (Within(r, 61, 71)) {
+        return {COINS, fromAd ? GetRandomCoinsCount() : GetRandomMediumCoinsCount()};
+    }
+    if (Within(r, 93, 99) && LacksLives()) {
+        return {LIVES, 5};
+    }
+    return {type, Between(1, 2)};
+}
+
 RewardItems GenerateStarChestRewards()
 {
-    return GenerateChestRewards(4);
+    const int r1 = Percentile();
+    return StarChestFor(r1, Percentile());
 }
 
 RewardItems GenerateLevelChestRewards()
 {
-    if (LacksLives()) {
-        Roll roll;
-        if (roll.Hits(9)) {
-            return {{COINS, GetRandomCoinsCount()}, {LIFE_FULL, 1}, GetRandomBoosterReward(1)};
-        }
-        if (roll.Hits(10)) {
-            return {{COINS, GetRandomCoinsCount()}, {LIFE_FULL, 1}, GetRandomUserPowerReward(1)};
-        }
-    }
-    return GenerateChestRewards(3);
+    const int r = Percentile();
+    const int r1 = Percentile();
+    return LevelChestFor(r, r1, Percentile());
 }
 
 RewardItems GenerateTeamChestRewards()
@@ -141,7 +174,8 @@ RewardItems GenerateWeeklyGiftRewards()
         {LIVES, Between(2, 6)},
         GetRandomBoosterReward(3),
         GetRandomUserPowerReward(3),
-        GetRandomTimedBoosterReward(20 + GetRandomTimedBoosterTime()),
+        // Unlike the other timed draws, 1 stands for the cookie here.
+        {Between(0, 1) == 1 ? COOKIE_POWER : BOLT_POWER, 20 + GetRandomTimedBoosterTime()},
     };
 }
 
@@ -149,32 +183,13 @@ RewardItem GenerageDailyBonusReward()
 {
     Random::Rules().Seed(TimeManager::TimeNow().Millisecond());
     const RewardType type = Pick(DAILY_BONUS_TYPES);
-    if (Chance(8)) {
-        return GetRandomTimedBoosterReward();
-    }
-    switch (type) {
-    case COINS: return {COINS, 50};
-    case LIVES: return {LIVES, 5};
-    default: return {type, 1};
-    }
+    return DailyBonusFor(type, Percentile());
 }
 
 RewardItem GenerateSpinwheelRandomReward(bool fromAd)
 {
-    Roll roll;
-    if (roll.Hits(3)) {
-        return {TIMED_BOOSTERS, GetRandomTimedBoosterTime()};
-    }
-    if (roll.Hits(6)) {
-        return GetRandomTimedBoosterReward();
-    }
-    if (roll.Hits(11)) {
-        return {COINS, fromAd ? GetRandomCoinsCount() : GetRandomMediumCoinsCount()};
-    }
-    if (roll.Hits(7) && LacksLives()) {
-        return {LIVES, 5};
-    }
-    return {Pick(SPINWHEEL_TYPES), Between(1, 2)};
+    const RewardType type = Pick(SPINWHEEL_TYPES);
+    return SpinwheelFieldFor(type, Percentile(), fromAd);
 }
 
 RewardItems GenerateSpinWheelRewards(SpinWheelDialogType type, bool fromAd)
@@ -194,12 +209,12 @@ RewardItems GenerateSpinWheelRewards(SpinWheelDialogType type, bool fromAd)
 
 RewardItem GenerateRandomFriendlyFunReward()
 {
-    if (Chance(10)) {
-        return GetRandomTimedBoosterReward();
-    }
     const RewardType type = Pick(FRIENDLY_FUN_TYPES);
+    if (Between(0, 9) == 0) {
+        return {Random::Rules().Value() < 0.5f ? COOKIE_POWER : BOLT_POWER, GetRandomTimedBoosterTime()};
+    }
     if (type == COINS) {
-        return {COINS, Chance(20) ? GetRandomBigCoinsCount() : GetRandomMediumCoinsCount()};
+        return {COINS, Random::Rules().Value() > 0.8f ? GetRandomBigCoinsCount() : GetRandomMediumCoinsCount()};
     }
     const bool isBooster = std::ranges::count(BOOSTER_REWARD_TYPES, type) > 0;
     return {type, Between(1, isBooster ? 5 : 4)};

@@ -77,22 +77,35 @@ restinio::http_status_line_t StatusLine(HttpStatus status)
     return restinio::status_ok();
 }
 
-void Serve(const RequestHandler& handler, const restinio::request_handle_t& request)
+/// Whether this network thread is inside the request handler.
+thread_local bool handlingRequest = false;
+
+/// RESTinio may call the handler from inside its own write loop, when the next pipelined request is already in its
+/// buffer. A reply written before the handler returns can then close the connection under that loop, which aborts
+/// the process. So a reply given at once leaves from the network's queue instead; RESTinio still sends the replies of
+/// one connection in the order of its requests, and drops those that come after the connection has closed.
+void Serve(asio::io_context& network, const RequestHandler& handler, const restinio::request_handle_t& request)
 {
     const auto& header = request->header();
-    handler({header.method().c_str(), std::string{header.path()},
-             header.get_field_or(Backend::ServerInfo::ACCESS_TOKEN_HEADER, ""), request->body()},
-            [request](HttpReply reply) {
-                request->create_response(StatusLine(reply.status))
-                    .append_header(restinio::http_field::content_type, std::string{reply.contentType})
-                    .append_header(restinio::http_field::cache_control, "no-store")
-                    .set_body(std::move(reply.body))
-                    .done();
-            });
+    HttpRequest asked{header.method().c_str(), std::string{header.path()},
+                      header.get_field_or(Backend::ServerInfo::ACCESS_TOKEN_HEADER, ""), request->body()};
+    handlingRequest = true;
+    const auto handled = restinio::utils::at_scope_exit([] { handlingRequest = false; });
+    handler(std::move(asked), [request, &network](HttpReply reply) {
+        auto response = request->create_response(StatusLine(reply.status));
+        response.append_header(restinio::http_field::content_type, std::string{reply.contentType})
+            .append_header(restinio::http_field::cache_control, "no-store")
+            .set_body(std::move(reply.body));
+        if (handlingRequest) {
+            asio::post(network, [response = std::move(response)]() mutable { response.done(); });
+        } else {
+            response.done();
+        }
+    });
 }
 
-restinio::server_settings_t<Traits> Settings(const Config::Network& network, const CertificateFiles& files,
-                                             RequestHandler handler, int& boundPort)
+restinio::server_settings_t<Traits> Settings(asio::io_context& context, const Config::Network& network,
+                                             const CertificateFiles& files, RequestHandler handler, int& boundPort)
 {
     restinio::server_settings_t<Traits> settings;
     settings.address(network.address)
@@ -110,8 +123,8 @@ restinio::server_settings_t<Traits> Settings(const Config::Network& network, con
                                       .max_field_value_size(LONGEST_HEADER_LINE)
                                       .max_field_count(MOST_HEADERS)
                                       .max_body_size(network.maxBodyBytes * BODY_LIMIT_TOLERANCE))
-        .request_handler([handler = std::move(handler)](const restinio::request_handle_t& request) {
-            Serve(handler, request);
+        .request_handler([&context, handler = std::move(handler)](const restinio::request_handle_t& request) {
+            Serve(context, handler, request);
             return restinio::request_accepted();
         })
         .tls_context(TlsContext(files));
@@ -123,7 +136,7 @@ restinio::server_settings_t<Traits> Settings(const Config::Network& network, con
 class HttpsListener::Engine {
 public:
     Engine(const Config::Network& network, const CertificateFiles& files, RequestHandler handler)
-        : http(restinio::own_io_context(), Settings(network, files, std::move(handler), port))
+        : http(restinio::external_io_context(context), Settings(context, network, files, std::move(handler), port))
     {
         try {
             http.open_sync();
@@ -132,19 +145,20 @@ public:
                 fmt::format("cannot listen on {} port {}: {}", network.address, network.port, error.what()));
         }
         for (int count = 0; count < network.threads; ++count) {
-            threads.emplace_back([this] { http.io_context().run(); });
+            threads.emplace_back([this] { context.run(); });
         }
     }
 
     ~Engine()
     {
         // Queued, so that the replies which are ready go out first.
-        asio::post(http.io_context(), [this] { http.io_context().stop(); });
+        asio::post(context, [this] { context.stop(); });
     }
 
     int port = 0;
 
 private:
+    asio::io_context context;
     restinio::http_server_t<Traits> http;
     std::vector<std::jthread> threads;
 };

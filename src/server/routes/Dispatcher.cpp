@@ -70,6 +70,8 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
     Database::Job job{
         .work =
             [this, exchange](Store& store) {
+                // A run that the database undid, to run it again, must leave no reply behind.
+                exchange->reply.reset();
                 if (const Time now = clock(); store.rounds.Due(now).empty()) {
                     exchange->reply = Answer(*exchange, store, now);
                 }

@@ -58,16 +58,12 @@ std::exception_ptr InTransaction(Connection& connection, std::string_view begin,
     return failure;
 }
 
-/// Undoes what a failed job changed, but keeps the transaction. A conflict undoes the transaction, which must be tried
-/// again as a whole.
+/// Undoes what a failed job changed, but keeps the transaction.
 std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
 {
     Store store{connection};
     connection.Run("SAVEPOINT job");
     auto failure = FailureOf([&] { job.work(store); });
-    if (IsConflict(failure)) {
-        std::rethrow_exception(failure);
-    }
     if (failure) {
         connection.Run("ROLLBACK TO job");
     }
@@ -171,14 +167,26 @@ void Database::RunWrites(Connection& connection)
 /// A refused job commits its empty transaction too: only a commit shows that what it read still held.
 void Database::RunSerializableWrites(Connection& connection)
 {
+    Store store{connection};
     std::minstd_rand random{std::random_device{}()};
     for (auto jobs = writes.Take(1); !jobs.empty(); jobs = writes.Take(1)) {
         const Job job = std::move(jobs.front());
         std::exception_ptr outcome;
         for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
             std::exception_ptr refusal;
-            outcome = InTransaction(connection, "BEGIN ISOLATION LEVEL SERIALIZABLE",
-                                    [&] { refusal = InSavepoint(connection, job); });
+            outcome = FailureOf([&] {
+                connection.Reconnect();
+                // Each script is one round trip to the database.
+                connection.RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE; SAVEPOINT job");
+                refusal = FailureOf([&] { job.work(store); });
+                if (IsConflict(refusal)) {
+                    std::rethrow_exception(refusal);
+                }
+                connection.RunScript(refusal ? "ROLLBACK TO job; COMMIT" : "COMMIT");
+            });
+            if (outcome) {
+                connection.Abandon();
+            }
             outcome = outcome ? outcome : refusal;
             if (!IsConflict(outcome)) {
                 break;

@@ -485,17 +485,17 @@ void Refuse(std::size_t version)
     }
 }
 
-void MigrateSqlite(Connection& connection)
+void MigrateSqlite(Connection& connection, std::size_t target)
 {
     const std::size_t version = connection.Number("PRAGMA user_version");
     Refuse(version);
-    for (std::size_t step = version; step < LATEST; ++step) {
+    for (std::size_t step = version; step < target; ++step) {
         connection.RunScript(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT;", SQLITE_STEPS[step], step + 1));
     }
 }
 
 /// Servers that start together take turns, so that only the first of them runs the steps.
-void MigratePostgresql(Connection& connection)
+void MigratePostgresql(Connection& connection, std::size_t target)
 {
     const auto unlock = fmt::format("SELECT pg_advisory_unlock({})", MIGRATION_LOCK);
     // Another server may take long over the steps.
@@ -504,7 +504,7 @@ void MigratePostgresql(Connection& connection)
         connection.RunScript("CREATE TABLE IF NOT EXISTS schema_version (version BIGINT NOT NULL)");
         const std::size_t version = connection.Number("SELECT max(version) FROM schema_version");
         Refuse(version);
-        for (std::size_t step = version; step < LATEST; ++step) {
+        for (std::size_t step = version; step < target; ++step) {
             connection.RunScript(fmt::format("BEGIN; {} DELETE FROM schema_version; "
                                              "INSERT INTO schema_version VALUES ({}); COMMIT;",
                                              POSTGRESQL_STEPS[step], step + 1));
@@ -519,12 +519,18 @@ void MigratePostgresql(Connection& connection)
 
 } // namespace
 
-void Migrate(Connection& connection)
+std::size_t LatestSchemaVersion()
 {
+    return LATEST;
+}
+
+void Migrate(Connection& connection, std::size_t version)
+{
+    const std::size_t target = std::min(version, LATEST);
     if (connection.Kind() == Engine::Postgresql) {
-        MigratePostgresql(connection);
+        MigratePostgresql(connection, target);
     } else {
-        MigrateSqlite(connection);
+        MigrateSqlite(connection, target);
     }
 }
 

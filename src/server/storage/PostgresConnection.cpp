@@ -250,11 +250,13 @@ PostgresConnection::PostgresConnection(const std::string& settings, Mode mode) :
     }
     if (PQstatus(connection) != CONNECTION_OK) {
         const std::string why = WithoutPassword(Trimmed(PQerrorMessage(connection)), settings);
-        // A server that answered at all has turned the login down; the others never heard of it.
+        // A server that answered at all has turned the login down. libpq names the server whenever it tried one.
         const bool answered = PQconnectionNeedsPassword(connection) || why.find("FATAL") != why.npos;
+        const bool tried = why.starts_with("connection to server") || why.find("translate host name") != why.npos;
         PQfinish(std::exchange(connection, nullptr));
         throw std::runtime_error(answered ? fmt::format("the PostgreSQL server refused the login: {}", why)
-                                          : fmt::format("cannot reach the PostgreSQL server: {}", why));
+                                 : tried  ? fmt::format("cannot reach the PostgreSQL server: {}", why)
+                                          : fmt::format("the PostgreSQL connection setting is not usable: {}", why));
     }
     StartSession();
 }
@@ -308,8 +310,12 @@ void PostgresConnection::Abandon() noexcept
 
 void PostgresConnection::Reconnect()
 {
-    // A server that has closed the connection has said so on the socket, which libpq reads only when asked.
-    if (pollfd socket{PQsocket(connection), POLLIN, 0}; socket.fd >= 0 && poll(&socket, 1, 0) > 0) {
+    // A server that has closed the connection has said so on the socket, which libpq reads only when asked: first
+    // its last words, then the end.
+    for (int reads = 0; reads < 4 && PQstatus(connection) == CONNECTION_OK; ++reads) {
+        if (pollfd socket{PQsocket(connection), POLLIN, 0}; socket.fd < 0 || poll(&socket, 1, 0) <= 0) {
+            break;
+        }
         PQconsumeInput(connection);
     }
     if (PQstatus(connection) == CONNECTION_OK) {

@@ -20,6 +20,19 @@ namespace LanguageUtils = Backend::LanguageUtils;
 
 constexpr float MESSAGE_HEIGHT = 80;
 constexpr int KEYBOARD_LIMIT = 80;
+constexpr int TOO_MANY_REQUESTS = 429;
+
+/// Only the server's rate limit asks the player to slow down; a server out of reach is a lost connection.
+std::string_view ComplaintAbout(const Backend::API::Failure& failure)
+{
+    if (failure.unreachable || failure.code == Backend::StatusCode::SERVER_OFFLINE) {
+        return Toast::NO_INTERNET;
+    }
+    if (failure.httpStatus == TOO_MANY_REQUESTS) {
+        return "You send too many messages. Please wait.";
+    }
+    return Toast::TRY_AGAIN_LATER;
+}
 
 /// Whether someone else has written since the message last seen: the player has read what they wrote themselves.
 bool HasUnread(const std::vector<Wire::ChatMessage>& newestLast, std::string_view lastSeenID)
@@ -44,6 +57,7 @@ void LeaderboardsContents_ChatMessages::LoadMessages(bool force)
 
 void LeaderboardsContents_ChatMessages::SendMessage(const std::string& typed)
 {
+    storedMessage = typed;
     const std::string text = LanguageUtils::ConvertEmojis(typed);
     if (const auto complaint = LanguageUtils::ValidateChatMessage(text)) {
         Toast::Show(*complaint, MESSAGE_HEIGHT);
@@ -51,19 +65,22 @@ void LeaderboardsContents_ChatMessages::SendMessage(const std::string& typed)
     }
     Logs::Debug("Sending chat message: {}", text);
     const Wire::ChatMessage message{.message = text, .emojiOnly = LanguageUtils::IsEmojiOnly(text)};
-    const auto onReply = [this, message](const Wire::DataPacket& reply) {
+    const auto onReply = [this, message, typed](const Wire::DataPacket& reply) {
         ToggleSending(false);
-        if (reply.Succeeded()) {
-            AppendMessage(message);
-        } else {
+        if (!reply.Succeeded()) {
             Toast::Show(Toast::TRY_AGAIN_LATER, MESSAGE_HEIGHT);
+            return;
         }
+        // Unless another text has been typed meanwhile.
+        if (storedMessage == typed) {
+            storedMessage.clear();
+        }
+        AppendMessage(message);
     };
-    const auto onError = [this](Backend::StatusCode code) {
+    const auto onError = [this](const Backend::API::Failure& failure) {
         ToggleSending(false);
-        Logs::Debug("Message error: {}", code.value);
-        const bool refused = code == Backend::StatusCode::HTTP_ERROR;
-        Toast::Show(refused ? "You send too many messages. Please wait." : Toast::TRY_AGAIN_LATER, MESSAGE_HEIGHT);
+        Logs::Debug("Message error: {}", failure.code.value);
+        Toast::Show(ComplaintAbout(failure), MESSAGE_HEIGHT);
     };
     ToggleSending(true);
     Backend::API::SendChatMessage(message, WhileAlive(this, onReply), WhileAlive(this, onError));
@@ -113,7 +130,7 @@ void LeaderboardsContents_ChatMessages::OpenKeyboardClicked()
     if (PlatformUtils::isWindows()) {
         SendMessage("test message");
     } else {
-        keyboard->Open();
+        keyboard->Open(storedMessage);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     Event<bool> onLoaded;
 
     void LoadMessages(bool force);
-    /// Takes the text as it was typed.
+    /// Takes the text as it was typed. Unless it is sent, the keyboard opens with it again.
     void SendMessage(const std::string& typed);
     void ScrollToBottom();
     /// Loading hides the button as well.
@@ -34,4 +34,6 @@ private:
     Ref<Node> sendMessageButton;
     Ref<Node> chatMessageSendLoading;
     Ref<Node> chatMessageSendText;
+    /// Typed and not yet sent.
+    std::string storedMessage;
 };

@@ -8,14 +8,14 @@ namespace {
 using Kind = TeamChatUIEntry::Kind;
 
 struct Look {
-    /// The free room on either side of the bubble.
+    /// The row's room on either side of the bubble.
     float left;
     float right;
     float textSize;
 };
 
 /// In the order of `Kind`.
-constexpr Look LOOKS[] = {{236, 24, 46}, {676, 24, 130}, {24, 306, 46}, {24, 606, 130}, {66, 66, 38}};
+constexpr Look LOOKS[] = {{260, 30, 46}, {700, 30, 130}, {30, 330, 46}, {30, 630, 130}, {90, 90, 38}};
 
 constexpr Insets SPEECH_PADDING{36, 20, 36, 32};
 constexpr Insets INFORMATION_PADDING{36, 16, 36, 16};
@@ -58,8 +58,12 @@ std::string NickOf(const Wire::ChatMessage& message, Kind kind)
 
 Kind TeamChatUIEntry::KindOf(const Wire::ChatMessage& message)
 {
-    if (message.messageType != Wire::ChatMessageType::MESSAGE) {
-        return Kind::INFORMATION;
+    switch (message.messageType) {
+    case Wire::ChatMessageType::MESSAGE: break;
+    // Whoever asks for a life is named, like a message of theirs; the plea is never a lone emoji.
+    case Wire::ChatMessageType::LIVES_REQUEST: return message.mine ? Kind::OWN_WORDS : Kind::OTHER_WORDS;
+    // Also a type that a newer server may add.
+    default: return Kind::INFORMATION;
     }
     // The flag is the sender's word, and must not blow up a whole text.
     if (message.emojiOnly && Backend::LanguageUtils::IsEmojiOnly(message.message.Str())) {
@@ -92,7 +96,7 @@ void TeamChatUIEntry::Build()
     const ui::Element words = kit::Paragraph("").Name("Message").Fill().Bind(messageText);
     const ui::Element bubble =
         kind == Kind::INFORMATION ? kit::Plate({words}).Padding(INFORMATION_PADDING) : Speech(words);
-    ui::Mount(GetNode(), bubble.Fill().Margin({LookOf(kind).left, 0, LookOf(kind).right, 0}));
+    ui::Mount(GetNode(), bubble.Name("Bubble").Fill().Margin({LookOf(kind).left, 0, LookOf(kind).right, 0}));
     Letter(*messageText, kind);
 }
 

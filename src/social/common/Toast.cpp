@@ -15,7 +15,7 @@ bool CheckOnline()
 {
     const bool online = Backend::API::HasInternetConnectionAndServerOnline();
     if (!online) {
-        Show("There is no internet connection. Please try again");
+        Show(NO_INTERNET);
     }
     return online;
 }

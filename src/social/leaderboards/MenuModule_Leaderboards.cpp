@@ -26,11 +26,17 @@ void MenuModule_Leaderboards::ShowPanel(LeaderboardsType type)
     middleWrapperPlayers->SetActive(players);
     middleWrapperTeams->SetActive(type == TEAMS);
     middleWrapperFriends->SetActive(type == FRIENDS);
-    kit::SelectTab(*playersHeaderButton, players);
-    kit::SelectTab(*teamsHeaderButton, type == TEAMS);
-    kit::SelectTab(*friendsHeaderButton, type == FRIENDS);
-    kit::SetTone(*worldMiddleButton, type == HIGHSCORES_WORLD ? Tone::Blue : Tone::Grey);
-    kit::SetTone(*countryMiddleButton, type == HIGHSCORES_COUNTRY ? Tone::Orange : Tone::Grey);
+    // The tabs follow only the page's own lists, and the switch only the two player lists, so that
+    // coming back to the players finds the switch where it was left.
+    if (players || type == TEAMS || type == FRIENDS) {
+        kit::SelectTab(*playersHeaderButton, players);
+        kit::SelectTab(*teamsHeaderButton, type == TEAMS);
+        kit::SelectTab(*friendsHeaderButton, type == FRIENDS);
+    }
+    if (players) {
+        kit::SetTone(*worldMiddleButton, type == HIGHSCORES_WORLD ? Tone::Blue : Tone::Grey);
+        kit::SetTone(*countryMiddleButton, type == HIGHSCORES_COUNTRY ? Tone::Orange : Tone::Grey);
+    }
     highscoresWorldContents->SetActive(type == HIGHSCORES_WORLD);
     highscoresCountryContents->SetActive(type == HIGHSCORES_COUNTRY);
     teamsContents->SetActive(type == TEAMS);
@@ -42,6 +48,7 @@ void MenuModule_Leaderboards::ShowPanel(LeaderboardsType type)
     // The lock must not leave a player who is logged in looking at the invitation to log in.
     case FRIENDS: LoadFacebookFriends(friendsContents->ShowsPlaceholder()); break;
     case TEAMS: LoadTeamHighscores(false); break;
+    default: break;
     }
 }
 

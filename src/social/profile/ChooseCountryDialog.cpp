@@ -6,6 +6,8 @@
 #include "social/common/SocialParts.h"
 #include "social/common/Wire.h"
 
+#include <algorithm>
+
 namespace {
 
 void Adopt(const Wire::ChangeCountryResponse& reply)
@@ -28,7 +30,7 @@ void ChooseCountryUIEntry::Build()
     const ui::Element row = kit::ListRow({
         SocialParts::Flag(countryFlag),
         SocialParts::NameLabel(countryName),
-        kit::Icon("icons/tick", 64).Hidden().Bind(currentMark),
+        kit::Icon("icons/tick", 64).Name("Current").Hidden().Bind(currentMark),
     });
     ui::Mount(GetNode(), kit::Pressable(row).Fill().OnClick(this, &ChooseCountryUIEntry::OnClick).Bind(card));
 }
@@ -68,5 +70,9 @@ void ChooseCountryDialog::InAnimationEnded()
     for (const Backend::Country& country : Backend::AVAILABLE_COUNTRIES) {
         names.emplace_back(country.name);
     }
+    // The tick is no use to a player whose country lies below the first screenful.
+    const auto current = std::ranges::find(names, PlayerData::Instance->GetCachedCountry());
+    const int currentIndex = current == names.end() ? -1 : static_cast<int>(current - names.begin());
     chooseCountryScrollView->SetItems(std::move(names));
+    chooseCountryScrollView->ScrollToRow(currentIndex);
 }

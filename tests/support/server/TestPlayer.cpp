@@ -39,6 +39,22 @@ TestPlayer::TestPlayer(const TestBackend& server, int level) : TestPlayer(server
     SetLevel(level);
 }
 
+TestPlayer TestPlayer::On(int otherPort, std::filesystem::path otherCertificate) const
+{
+    TestPlayer same{otherPort, std::move(otherCertificate)};
+    same.deviceId = deviceId;
+    same.token = token;
+    same.userId = userId;
+    same.level = level;
+    same.social = social;
+    return same;
+}
+
+TestPlayer TestPlayer::On(const TestBackend& server) const
+{
+    return On(server.Port(), server.CaFile());
+}
+
 void TestPlayer::Register(int currentLevel)
 {
     const auto account = Accepted(Post(API_REGISTRATION, {.currentLevel = currentLevel, .deviceID = deviceId}));

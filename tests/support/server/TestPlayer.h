@@ -16,6 +16,10 @@ public:
     /// Registers a new device and pushes this level.
     TestPlayer(const TestBackend& server, int level);
 
+    /// The same player, as another server on the same database sees them.
+    TestPlayer On(int otherPort, std::filesystem::path otherCertificate) const;
+    TestPlayer On(const TestBackend& server) const;
+
     void Register(int level);
     void SetLevel(int level);
     void SetNickname(const std::string& nickname);

@@ -37,6 +37,7 @@ void TestServer::Configure(const std::string& settings, const server::StorageSet
     state->config = server::Config::Load(Home());
     state->config.network.port = 0;
     state->config.storage.engine = storage.engine;
+    state->config.storage.database = storage.database;
     state->config.storage.connection = storage.connection;
     Start();
 }

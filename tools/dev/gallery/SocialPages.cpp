@@ -78,7 +78,15 @@ std::vector<Wire::ChatMessage> Messages()
         {.message = "Thanks! Level 27 is tough <sprite=3>", .timeText = "1h ago", .mine = true},
         {.message = "<sprite=10>", .nickname = LONGEST_NAME, .timeText = "40m ago", .emojiOnly = true},
         {.message = "Kenji has joined the team!", .messageType = ChatMessageType::INFORMATION},
+        {.message = "Can you spare a life?",
+         .nickname = "Björn",
+         .timeText = "20m ago",
+         .messageType = ChatMessageType::LIVES_REQUEST},
         {.message = "<size=900>x", .nickname = "<i>Kenji", .timeText = "5m ago"},
+        {.message = "Can you spare a life?",
+         .timeText = "1m ago",
+         .messageType = ChatMessageType::LIVES_REQUEST,
+         .mine = true},
         {.message = "<sprite=1>", .timeText = "Now", .mine = true, .emojiOnly = true},
     };
 }
@@ -157,6 +165,24 @@ void WriteMessage(Game& game)
 {
     game.Type("Good luck everyone ");
     game.Tap("Emoji11");
+}
+
+/// The player finds the text again after the warning.
+void SendWhileTheServerIsDown(Game& game)
+{
+    game.Host().TestHttp().Fail("sendmessage");
+    game.Type("Anyone up for a star clash?");
+    game.PressKey(platform::Key::Enter);
+    game.Advance(0.2);
+    game.Tap("Write");
+}
+
+/// Far below the first screenful of the list.
+void ChooseFromSlovakia(Game& game)
+{
+    PlayerData::Instance->ChangeCountry("Slovakia");
+    game.Open<ChooseCountryDialog>();
+    game.Advance(0.4);
 }
 
 void RefuseNickname(Game& game)
@@ -247,6 +273,9 @@ const GalleryPages PAGES{
     Page("MenuModule_Team-chat-keyboard",
          {.standing = IN_TEAM, .taps = {"TeamTab", "Chat", "Write"}, .then = WriteMessage}),
 
+    Page("MenuModule_Team-chat-offline",
+         {.standing = IN_TEAM, .taps = {"TeamTab", "Chat", "Write"}, .then = SendWhileTheServerIsDown}),
+
     Page("TeamInfoDialog", {.taps = {"TeamTab", "TeamPage/Block Party"}}),
     Page("TeamInfoDialog-own", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info"}}),
     Page("TeamInfoDialog-loading", {.taps = {"TeamTab"}, .then = [](Game& game) { TapUnanswered(game, "Join"); }}),
@@ -262,6 +291,7 @@ const GalleryPages PAGES{
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
     Page("ChooseNicknameDialog-refused", {.then = RefuseNickname}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
+    Page("ChooseCountryDialog-end", {.then = ChooseFromSlovakia}),
     {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
 };
 

@@ -4,6 +4,7 @@
 
 #include <openssl/ssl.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -32,6 +33,8 @@ HttpsClient::HttpsClient(int port, const std::filesystem::path& certificate)
     std::signal(SIGPIPE, SIG_IGN); // OpenSSL writes to its socket with plain `write`.
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER, nullptr);
     SSL_CTX_set_read_ahead(context.get(), 1);
+    // The server closes a connection without TLS's closing message, so a bare end of the stream is an end too.
+    SSL_CTX_set_options(context.get(), SSL_OP_IGNORE_UNEXPECTED_EOF);
     Check(SSL_CTX_load_verify_file(context.get(), certificate.c_str()) == 1, "load the certificate of");
 
     session.reset(SSL_new(context.get()));
@@ -48,19 +51,34 @@ void HttpsClient::Send(const Request& request)
         fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
                     request.verb == Backend::Verb::GET ? "GET" : "POST", request.path, HOST,
                     Backend::ServerInfo::ACCESS_TOKEN_HEADER, request.accessToken, request.body.size(), request.body);
-    Check(SSL_write(session.get(), message.data(), static_cast<int>(message.size())) > 0, "write to");
+    Write(message);
+}
+
+void HttpsClient::Write(std::string_view bytes)
+{
+    Check(SSL_write(session.get(), bytes.data(), static_cast<int>(bytes.size())) > 0, "write to");
 }
 
 HttpsClient::Reply HttpsClient::Receive()
 {
+    auto reply = ReceiveUnlessClosed();
+    Check(reply.has_value(), "read from");
+    return std::move(*reply);
+}
+
+std::optional<HttpsClient::Reply> HttpsClient::ReceiveUnlessClosed()
+{
     constexpr std::string_view BLANK_LINE = "\r\n\r\n";
     while (received.find(BLANK_LINE) == received.npos) {
-        ReadMore();
+        if (!ReadMore()) {
+            Check(received.empty(), "read a whole reply from");
+            return std::nullopt;
+        }
     }
     const std::string head = received.substr(0, received.find(BLANK_LINE) + BLANK_LINE.size());
     const std::size_t length = NumberAfter("Content-Length: ", head);
     while (received.size() < head.size() + length) {
-        ReadMore();
+        Check(ReadMore(), "read a whole reply from");
     }
     Reply reply{NumberAfter("HTTP/1.1 ", head), received.substr(head.size(), length)};
     received.erase(0, head.size() + length);
@@ -72,10 +90,17 @@ int HttpsClient::Socket() const
     return SSL_get_fd(session.get());
 }
 
-void HttpsClient::ReadMore()
+bool HttpsClient::ReadMore()
 {
     char block[SSL3_RT_MAX_PLAIN_LENGTH];
     const int size = SSL_read(session.get(), block, sizeof block);
-    Check(size > 0, "read from");
-    received.append(block, size);
+    if (size > 0) {
+        received.append(block, size);
+        return true;
+    }
+    // A read that timed out is a failure, not an end.
+    const int error = SSL_get_error(session.get(), size);
+    Check(error == SSL_ERROR_ZERO_RETURN || (error == SSL_ERROR_SYSCALL && errno != EAGAIN && errno != EINTR),
+          "read from");
+    return false;
 }

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct ssl_st;
 struct ssl_ctx_st;
@@ -27,7 +29,11 @@ public:
     HttpsClient(int port, const std::filesystem::path& certificate);
 
     void Send(const Request& request);
+    /// Sends the bytes as they stand, in one write, so that the server may read several requests at once.
+    void Write(std::string_view bytes);
     Reply Receive();
+    /// Or none, when the server closed the connection before the next reply began.
+    std::optional<Reply> ReceiveUnlessClosed();
 
     Reply Exchange(const Request& request)
     {
@@ -39,7 +45,8 @@ public:
     int Socket() const;
 
 private:
-    void ReadMore();
+    /// Answers false at the end of the connection.
+    bool ReadMore();
 
     std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> context;
     std::unique_ptr<ssl_st, void (*)(ssl_st*)> session;

@@ -1,0 +1,96 @@
+#include "server/ServerTest.h"
+#include "server/storage/Database.h"
+#include "server/storage/PostgresConnection.h"
+
+#include <thread>
+
+namespace server_test {
+namespace {
+
+using testing::ThrowsMessage;
+
+server::StorageSettings OnPostgresql(const std::string& connection)
+{
+    return {.engine = server::Engine::Postgresql, .connection = connection};
+}
+
+/// The server that the PG* variables name, as its owner.
+std::unique_ptr<server::Connection> Administrator()
+{
+    return std::make_unique<server::PostgresConnection>("", server::Connection::Mode::Write);
+}
+
+TEST(Postgresql, AServerThatCannotStartSaysWhyAndNeverShowsThePassword)
+{
+    const TestDatabase database;
+    const std::string password = "Hunter2-secret";
+    const std::pair<std::string, const char*> cases[] = {
+        {"host=localhost password=" + password + " port", "not a libpq connection string or URI"},
+        {"postgresql://ada:" + password + "@[::1/tumblix", "not a libpq connection string or URI"},
+        {"postgresql://ada:" + password + "@localhost/tumblix?sslmode=sometimes", "setting is not usable"},
+        {"host=127.0.0.1 port=1 password=" + password, "cannot reach the PostgreSQL server"},
+        {database.Connection() + " user=nobody_at_all password=" + password, "refused the login"},
+        {database.Connection() + " password='" + password + "'", "refused the login"},
+        {"dbname=no_such_database", "refused the login"},
+    };
+    for (const auto& [connection, message] : cases) {
+        SCOPED_TRACE(connection);
+        const auto start = [&] { const TestServer server("", OnPostgresql(connection)); };
+        EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(testing::AllOf(
+                               HasSubstr(message), Not(HasSubstr(password)), Not(HasSubstr("Hunter2")))));
+    }
+}
+
+TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknowledged)
+{
+    const TestDatabase database;
+    const char* password = std::getenv("PGPASSWORD");
+    ASSERT_TRUE(password && *password);
+    const TestServer server{"", OnPostgresql(fmt::format("{} password={}", database.Connection(), password))};
+    TestPlayer player{server, 5};
+    const auto admin = Administrator();
+    const auto cutOff = [&] {
+        admin->Run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?", database.Name());
+        while (admin->Number("SELECT count(*) FROM pg_stat_activity WHERE datname = ?", database.Name()) > 0) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+
+    // Connections that the database has closed are opened again before they are used.
+    cutOff();
+    player.SetLevel(6);
+
+    admin->RunScript(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS false", database.Name()));
+    cutOff();
+    EXPECT_EQ(player.Post(API_SEND_SYNC_VALUES, {.playerLevel = 7}).statusCode, StatusCode::DATABASE_ERROR);
+    EXPECT_EQ(player.Get(API_SERVER_SNAPSHOT).statusCode, StatusCode::DATABASE_ERROR);
+
+    admin->RunScript(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS true", database.Name()));
+    EXPECT_EQ(player.Post(API_LOGIN).user.value().currentLevel, 6);
+    player.SetLevel(8);
+    EXPECT_EQ(player.Post(API_LOGIN).user.value().currentLevel, 8);
+    EXPECT_GT(server.CountRequests("DATABASE_ERROR"), 0);
+    EXPECT_EQ(server.CountRequests(password), 0);
+}
+
+TEST(Postgresql, ServersThatStartTogetherOnANewDatabaseMigrateItOnce)
+{
+    const TestDatabase database;
+    std::latch ready{6};
+    std::vector<std::future<void>> starts;
+    for (int count = 0; count < 6; ++count) {
+        starts.push_back(std::async(std::launch::async, [&] {
+            ready.arrive_and_wait();
+            server::Database{database.Storage()};
+        }));
+    }
+    for (auto& start : starts) {
+        EXPECT_NO_THROW(start.get());
+    }
+    const auto connection = server::Connect(database.Storage(), server::Connection::Mode::Read);
+    EXPECT_EQ(connection->Number("SELECT count(*) FROM schema_version"), 1);
+    EXPECT_GT(connection->Number("SELECT max(version) FROM schema_version"), 0);
+}
+
+} // namespace
+} // namespace server_test
