@@ -1,4 +1,5 @@
 #include "server/Server.h"
+#include "server/storage/SqliteImport.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@ struct Flags {
     std::optional<int> port;
     std::optional<std::string> engine;
     std::optional<std::string> connection;
+    std::filesystem::path importFrom;
     bool standInIdentity = false;
 };
 
@@ -71,6 +73,16 @@ void Serve(const server::Config& config)
     sigwait(&stopSignals, &received);
 }
 
+void Import(const std::filesystem::path& file, const server::Config& config)
+{
+    if (config.storage.engine != server::Engine::Postgresql) {
+        throw std::runtime_error("--import-sqlite copies into PostgreSQL: choose it with --engine postgresql or the "
+                                 "settings");
+    }
+    server::ImportSqlite(file, config.storage, PrintLine);
+    PrintLine(fmt::format("Copied {} whole", file.string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,10 +99,17 @@ int main(int argc, char** argv)
     app.add_option("--connection", flags.connection,
                    "PostgreSQL's libpq connection string or URI; empty takes libpq's PG* variables");
     app.add_flag("--stand-in-identity", flags.standInIdentity, "Offer test accounts for the social login");
+    app.add_option("--import-sqlite", flags.importFrom,
+                   "Copy this SQLite database into the empty PostgreSQL one of the settings, and stop");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Serve(Configure(flags));
+        const server::Config config = Configure(flags);
+        if (!flags.importFrom.empty()) {
+            Import(flags.importFrom, config);
+            return EXIT_SUCCESS;
+        }
+        Serve(config);
         PrintLine("Stopped");
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -13,23 +13,6 @@ namespace {
 
 using testing::ThrowsMessage;
 
-struct Progress {
-    std::string token;
-    int acknowledgedLevel = 1;
-};
-
-Progress ClimbUntilCutOff(TestPlayer player, std::atomic<int>& writes)
-{
-    try {
-        while (player.level < 600) {
-            player.SetLevel(player.level + 1);
-            ++writes;
-        }
-    } catch (const std::runtime_error&) {
-    }
-    return {player.token, player.level};
-}
-
 TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenAsked)
 {
     const platform::TemporaryFolder home;
@@ -44,7 +27,7 @@ TEST(Program, KeepsEveryAcknowledgedWriteWhenKilledUnderLoadAndStopsCleanlyWhenA
     std::vector<std::future<Progress>> climbers;
     climbers.reserve(players.size());
     for (TestPlayer& player : players) {
-        climbers.push_back(std::async(std::launch::async, ClimbUntilCutOff, std::move(player), std::ref(writes)));
+        climbers.push_back(std::async(std::launch::async, ClimbUntilCutOff, std::move(player), 600, std::ref(writes)));
     }
     while (writes < 1000 && climbers.back().wait_for(1ms) != std::future_status::ready) {
     }

@@ -53,7 +53,7 @@ inline std::optional<StatusCode> StatusOf(const HttpsClient::Reply& reply)
     return reply.status == 200 ? FromJson<DataPacket>(reply.body).value().statusCode : std::nullopt;
 }
 
-inline std::vector<TestPlayer> Players(const TestServer& server, int count, int level)
+inline std::vector<TestPlayer> Players(const TestBackend& server, int count, int level)
 {
     std::vector<TestPlayer> players;
     players.reserve(static_cast<std::size_t>(count));
@@ -64,7 +64,7 @@ inline std::vector<TestPlayer> Players(const TestServer& server, int count, int 
 }
 
 /// The first player leads.
-inline std::vector<TestPlayer> TeamOf(const TestServer& server, int count)
+inline std::vector<TestPlayer> TeamOf(const TestBackend& server, int count)
 {
     auto players = Players(server, count, 30);
     const std::string teamId = players.front().CreateTeam();
@@ -79,21 +79,53 @@ inline std::vector<PendingRewardType> PendingRewards(TestPlayer& player)
     return Column(player.Get(API_SERVER_SNAPSHOT).pendingRewards, &PendingReward::rewardType);
 }
 
-/// Has every player act at one moment, each on a thread, and counts the replies by the name of their code.
+struct Progress {
+    std::string token;
+    int acknowledgedLevel = 1;
+};
+
+/// Raises the player's level one at a time, up to the top or until a request fails.
+inline Progress ClimbUntilCutOff(TestPlayer player, int top, std::atomic<int>& writes)
+{
+    try {
+        while (player.level < top) {
+            player.SetLevel(player.level + 1);
+            ++writes;
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return {player.token, player.level};
+}
+
+/// The name of a reply's code, or "HTTP" and the status of one that has none.
+template <class Reply>
+std::string OutcomeOf(const Reply& reply)
+{
+    if constexpr (std::is_same_v<Reply, HttpsClient::Reply>) {
+        return reply.status == 200 ? std::string{StatusOf(reply).value().displayName}
+                                   : fmt::format("HTTP {}", reply.status);
+    } else {
+        return std::string{reply.statusCode.value().displayName};
+    }
+}
+
+/// Has every player act at one moment, each on a thread, and counts the replies by the name of their code. Each is
+/// connected beforehand, so that no handshake staggers them.
 template <class Action>
-std::map<std::string_view, int> AllAtOnce(std::span<TestPlayer> players, const Action& action)
+std::map<std::string, int> AllAtOnce(std::span<TestPlayer> players, const Action& action)
 {
     std::latch ready{std::ssize(players)};
-    std::vector<std::future<StatusCode>> replies;
+    std::vector<std::future<std::string>> replies;
     for (TestPlayer& player : players) {
         replies.push_back(std::async(std::launch::async, [&] {
+            player.Send(HEALTH);
             ready.arrive_and_wait();
-            return action(player).statusCode.value();
+            return OutcomeOf(action(player));
         }));
     }
-    std::map<std::string_view, int> counts;
+    std::map<std::string, int> counts;
     for (auto& reply : replies) {
-        ++counts[reply.get().displayName];
+        ++counts[reply.get()];
     }
     return counts;
 }

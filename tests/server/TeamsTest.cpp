@@ -3,9 +3,6 @@
 namespace server_test {
 namespace {
 
-using testing::Pair;
-using testing::UnorderedElementsAre;
-
 TEST(Teams, AreFoundRankedAndOfferedByTheStoredLevel)
 {
     const TestServer server;
@@ -71,18 +68,6 @@ TEST(Teams, PassTheLeadOnAndGoWhenEmpty)
     EXPECT_FALSE(team[2].Post(API_LOGIN).team);
     EXPECT_TRUE(team[1].Post(API_TEAM_LEAVE).Succeeded());
     EXPECT_THAT(team[1].Get(API_TEAMS_TOP_100).teams, IsEmpty());
-}
-
-TEST(Teams, SixtyJoinsAtOnceLeaveFiftyMembers)
-{
-    const TestServer server;
-    TestPlayer leader{server, 30};
-    const std::string teamId = leader.CreateTeam();
-    auto crowd = Players(server, 60, 30);
-    EXPECT_THAT(AllAtOnce(crowd, [&](TestPlayer& one) { return one.Post(API_TEAM_JOIN, {.requestString = teamId}); }),
-                UnorderedElementsAre(Pair("SUCCESS", 49), Pair("TEAM_IS_FULL", 11)));
-    EXPECT_EQ(leader.Get(API_TEAMS_MYTEAM_MEMBERS).users.size(), 50u);
-    EXPECT_THAT(leader.Post(API_TEAMS_RANDOM_OPEN).teams, IsEmpty());
 }
 
 TEST(Chat, ComesOldestFirstAndForgetsTheOldest)
@@ -199,18 +184,6 @@ TEST(Help, AClaimHandsOverAgainTheLatestTenEarlierGiftsAndAllNewOnes)
     all.insert(all.end(), claims[2].begin() + 10, claims[2].end());
     EXPECT_EQ(claims[2], all);
     EXPECT_EQ(claims[3], std::vector(all.begin() + 2, all.end()));
-}
-
-TEST(Help, TwelveGiversAtOnceGiveFiveLives)
-{
-    const TestServer server;
-    auto team = TeamOf(server, 13);
-    const UserIDRequest asker{.userID = team[0].userId};
-    team[0].Get(API_TEAM_REQUEST_HELP);
-    EXPECT_THAT(
-        AllAtOnce(std::span{team}.subspan(1), [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
-        UnorderedElementsAre(Pair("SUCCESS", 5), Pair("VALUE_IS_FULL", 7)));
-    EXPECT_EQ(team[0].Get(API_TEAM_CLAIMLIVES).rewards.size(), 5u);
 }
 
 } // namespace

@@ -117,7 +117,7 @@ void LoseAnswers(Game& game, std::string_view urlPart, int count)
     lossy->Lose(std::string(urlPart), count);
 }
 
-TestPlayer OwnAccount(const TestServer& server)
+TestPlayer OwnAccount(const TestBackend& server)
 {
     TestPlayer account(server);
     // From the save, which is there between two scenes too.

@@ -23,7 +23,7 @@ public:
 };
 
 /// The running game's account, for acting on the server behind the game's back.
-TestPlayer OwnAccount(const TestServer& server);
+TestPlayer OwnAccount(const TestBackend& server);
 
 /// These answer a sheet that the game has opened, or is about to, and return once it has gone.
 void ConfirmPurchase(Game& game);

@@ -10,6 +10,14 @@ Command DeclareLoad(CLI::App& app)
     app.add_option("--players", options->players, "How many players to seed")->check(CLI::PositiveNumber);
     app.add_option("--connections", options->connections, "How many to keep open")->check(CLI::PositiveNumber);
     app.add_option("--seconds", options->seconds, "The length of each scenario")->check(CLI::PositiveNumber);
+    app.add_option("--engine", options->engine, "Where the servers keep the data")
+        ->check(CLI::IsMember({"sqlite", "postgresql"}));
+    app.add_option(
+        "--connection", options->connection,
+        "For postgresql: a libpq connection string or URI for the server on which a scratch database is made; "
+        "empty uses libpq's PG* environment variables");
+    app.add_option("--nodes", options->nodes, "How many server processes share the database")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--json", options->json, "Print JSON instead of a table");
     return [options] { return RunLoad(*options); };
 }

@@ -232,7 +232,8 @@ CREATE TABLE stand_in_tokens (
 ) WITHOUT ROWID;
 )sql";
 
-// The same schema on PostgreSQL, step for step. Its numbers are all 64-bit, as SQLite's are, and its flags are
+// The same schema on PostgreSQL, step for step. SQLite's indexes end with the row's id unasked, which its newest-first
+// queries rely on; here those that need it say so. Its numbers are all 64-bit, as SQLite's are, and its flags are
 // booleans. The ticks are a sequence, which hands out numbers without making the transactions that draw them wait for
 // each other, and two functions stand in for SQLite's that the stores call.
 constexpr std::string_view POSTGRESQL_ACCOUNTS_AND_TEAMS = R"sql(
@@ -335,7 +336,7 @@ CREATE TABLE messages (
     text TEXT NOT NULL,
     sent_at BIGINT NOT NULL
 );
-CREATE INDEX messages_by_team ON messages (team_id);
+CREATE INDEX messages_by_team ON messages (team_id, id);
 
 CREATE TABLE chat_rates (
     player_id BIGINT PRIMARY KEY REFERENCES players,
@@ -411,7 +412,7 @@ CREATE TABLE round_groups (
     members BIGINT NOT NULL DEFAULT 0,
     score BIGINT NOT NULL DEFAULT 0
 );
-CREATE INDEX round_groups_by_round ON round_groups (round_id, team_id);
+CREATE INDEX round_groups_by_round ON round_groups (round_id, team_id, id);
 
 CREATE TABLE entries (
     player_id BIGINT NOT NULL REFERENCES players,

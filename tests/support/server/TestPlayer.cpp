@@ -1,7 +1,7 @@
 #include "support/server/TestPlayer.h"
 
 #include "server/Secrets.h"
-#include "support/server/TestServer.h"
+#include "support/server/TestBackend.h"
 
 #include <poll.h>
 
@@ -31,9 +31,9 @@ TestPlayer::TestPlayer(int port, std::filesystem::path certificate)
     : deviceId(server::NewUuid()), port(port), certificate(std::move(certificate))
 {}
 
-TestPlayer::TestPlayer(const TestServer& server) : TestPlayer(server.Port(), server.CaFile()) {}
+TestPlayer::TestPlayer(const TestBackend& server) : TestPlayer(server.Port(), server.CaFile()) {}
 
-TestPlayer::TestPlayer(const TestServer& server, int level) : TestPlayer(server)
+TestPlayer::TestPlayer(const TestBackend& server, int level) : TestPlayer(server)
 {
     Register(level);
     SetLevel(level);
@@ -50,7 +50,7 @@ TestPlayer TestPlayer::On(int otherPort, std::filesystem::path otherCertificate)
     return same;
 }
 
-TestPlayer TestPlayer::On(const TestServer& server) const
+TestPlayer TestPlayer::On(const TestBackend& server) const
 {
     return On(server.Port(), server.CaFile());
 }

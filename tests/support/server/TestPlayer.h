@@ -4,7 +4,7 @@
 #include "online/packets/Json.h"
 #include "online/packets/ServerInfo.h"
 
-class TestServer;
+class TestBackend;
 
 /// A player who speaks to the server directly, without a game: the subject of the server's tests, and the other people
 /// in the game's. The steps that set a scene throw when the server refuses them.
@@ -12,13 +12,13 @@ class TestPlayer {
 public:
     /// Has no token, and has sent nothing.
     TestPlayer(int port, std::filesystem::path certificate);
-    explicit TestPlayer(const TestServer& server);
+    explicit TestPlayer(const TestBackend& server);
     /// Registers a new device and pushes this level.
-    TestPlayer(const TestServer& server, int level);
+    TestPlayer(const TestBackend& server, int level);
 
     /// The same player, as another server on the same database sees them.
     TestPlayer On(int otherPort, std::filesystem::path otherCertificate) const;
-    TestPlayer On(const TestServer& server) const;
+    TestPlayer On(const TestBackend& server) const;
 
     void Register(int level);
     void SetLevel(int level);

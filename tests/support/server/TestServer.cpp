@@ -81,6 +81,11 @@ std::filesystem::path TestServer::CaFile() const
     return state->certificate;
 }
 
+const server::Config& TestServer::Settings() const
+{
+    return state->config;
+}
+
 std::filesystem::path TestServer::Home() const
 {
     return state->home.Path();
@@ -104,18 +109,6 @@ server::Time TestServer::Now() const
 void TestServer::SetTime(server::Time time)
 {
     state->now = time;
-}
-
-void TestServer::FinishRound(server::Competition competition)
-{
-    const server::Schedule& schedule = state->config.Of(competition).schedule;
-    SetTime(std::max(Now(), schedule.LatestStart(Now()) + schedule.lasts));
-}
-
-void TestServer::StartNextRound(server::Competition competition)
-{
-    const server::Schedule& schedule = state->config.Of(competition).schedule;
-    SetTime(schedule.LatestStart(Now()) + schedule.every);
 }
 
 std::vector<std::string> TestServer::LogLines() const

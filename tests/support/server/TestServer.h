@@ -1,8 +1,7 @@
 #pragma once
 
-#include "server/Competition.h"
-#include "server/Time.h"
 #include "server/storage/Connection.h"
+#include "support/server/TestBackend.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +12,7 @@
 /// identity provider on. It runs from construction. Its clock stands still until it is moved.
 ///
 /// Its data is on the engine under test: in the home on SQLite, in a database of its own on PostgreSQL.
-class TestServer {
+class TestServer : public TestBackend {
 public:
     /// A Friday noon (UTC) on which all four competitions run by the default schedules.
     static constexpr server::Time START =
@@ -23,7 +22,7 @@ public:
     explicit TestServer(const std::string& settings = "");
     /// On this storage, which other servers may share. A PostgreSQL database must outlive the server.
     TestServer(const std::string& settings, const server::StorageSettings& storage);
-    ~TestServer();
+    ~TestServer() override;
 
     void Stop();
     /// Again, with the same port, certificate and data.
@@ -32,21 +31,17 @@ public:
 
     /// "https://127.0.0.1:<port>", which is the picture host too.
     std::string Url() const;
-    int Port() const;
-    /// The certificate authority for a client to trust.
-    std::filesystem::path CaFile() const;
+    int Port() const override;
+    std::filesystem::path CaFile() const override;
+    const server::Config& Settings() const override;
     std::filesystem::path Home() const;
     /// As the server uses them, with the SQLite file's full path.
     server::StorageSettings Storage() const;
     /// Another connection to the server's database, to look at it or to get in its way.
     std::unique_ptr<server::Connection> ConnectToDatabase() const;
 
-    server::Time Now() const;
-    void SetTime(server::Time time);
-    void Advance(server::Duration duration) { SetTime(Now() + duration); }
-    /// Moves the clock to the end of the competition's running round.
-    void FinishRound(server::Competition competition);
-    void StartNextRound(server::Competition competition);
+    server::Time Now() const override;
+    void SetTime(server::Time time) override;
 
     /// One line for each request answered so far, such as "2025-01-03T12:00:00Z POST /register 200 SUCCESS 1.2ms".
     std::vector<std::string> LogLines() const;

@@ -1,8 +1,9 @@
 #include "dev/load/Load.h"
 
+#include "dev/load/Nodes.h"
 #include "dev/load/Scenarios.h"
 #include "platform/headless/TemporaryFolder.h"
-#include "server/Server.h"
+#include "server/storage/Migrations.h"
 
 #include <poll.h>
 
@@ -31,11 +32,13 @@ void RequireSuccess(const HttpsClient::Reply& reply)
 /// One thread's share of the connections. Each sends its next request as soon as the last is answered.
 class Crowd {
 public:
-    Crowd(const server::Server& backend, const Population& players, int size, unsigned seed)
+    /// Its connections take the nodes in turn, from the first one given.
+    Crowd(const ServerNodes& nodes, int firstNode, const Population& players, int size, unsigned seed)
         : players(players), random(seed), sentAt(size)
     {
         for (int count = 0; count < size; ++count) {
-            HttpsClient& client = clients.emplace_back(backend.Port(), backend.CertificateFile());
+            HttpsClient& client =
+                clients.emplace_back(nodes.Port((firstNode + count) % nodes.Count()), nodes.CertificateFile());
             client.Exchange({Backend::Verb::GET, "/health"});
             sockets.push_back({client.Socket(), POLLIN});
         }
@@ -111,30 +114,37 @@ Figures Measure(std::vector<Crowd>& crowds, const Scenario& scenario, double sec
     return {latencies.size() / taken.count(), p99->count()};
 }
 
-/// Logs to a file as a real server does, so that the figures include what that costs.
-server::Log FileLog(const std::filesystem::path& path)
+/// Players left from another run would change what is measured.
+void RequireNoPlayers(const server::StorageSettings& storage)
 {
-    const std::shared_ptr<std::FILE> file{std::fopen(path.c_str(), "w"), [](std::FILE* open) { open&& fclose(open); }};
-    if (!file) {
-        throw std::runtime_error("cannot write " + path.string());
+    const auto connection = server::Connect(storage, server::Connection::Mode::Write);
+    server::Migrate(*connection);
+    if (connection->Number("SELECT count(*) FROM players") != 0) {
+        throw std::runtime_error("the database already holds players: give the load an empty one");
     }
-    return [file](std::string_view line) { server::WriteLine(file.get(), line); };
 }
 
 std::vector<std::string> RunScenarios(const LoadOptions& options)
 {
     const platform::TemporaryFolder home;
-    const server::Config config{.home = home.Path(), .network = {.port = 0, .idleTimeout = server::Config::DAY}};
+    const server::Config config{
+        .home = home.Path(),
+        .network = {.port = 0, .idleTimeout = server::Config::DAY},
+        .storage = {.engine = server::EngineNamed(options.engine).value(), .connection = options.connection}};
     const server::Time now = config.teamChest.schedule.start; // All four competitions run on this day.
+    if (config.storage.engine == server::Engine::Postgresql) {
+        RequireNoPlayers(config.storage);
+    }
     const Population players = SeedPlayers(config, now, options.players);
-    const server::Server backend{config, [now] { return now; }, FileLog(home.Path() / "server.log")};
+    const ServerNodes nodes{config, options.nodes, now};
 
     const int threads = std::min(CLIENT_THREADS, options.connections);
     std::vector<Crowd> crowds;
     crowds.reserve(static_cast<std::size_t>(std::max(threads, 0)));
-    for (int thread = 0; thread < threads; ++thread) {
-        crowds.emplace_back(backend, players, (options.connections + CLIENT_THREADS - 1 - thread) / CLIENT_THREADS,
-                            thread);
+    for (int thread = 0, first = 0; thread < threads; ++thread) {
+        const int size = (options.connections + CLIENT_THREADS - 1 - thread) / CLIENT_THREADS;
+        crowds.emplace_back(nodes, first, players, size, thread);
+        first += size;
     }
     std::vector<std::string> rows;
     for (const Scenario& scenario : AllScenarios()) {
@@ -151,8 +161,14 @@ std::vector<std::string> RunScenarios(const LoadOptions& options)
 int RunLoad(const LoadOptions& options)
 {
     try {
-        if (options.players < 1 || options.connections < 1 || !(options.seconds > 0)) {
-            throw std::runtime_error("the players, connections and seconds must all be above 0");
+        if (options.players < 1 || options.connections < 1 || !(options.seconds > 0) || options.nodes < 1) {
+            throw std::runtime_error("the players, connections, seconds and nodes must all be above 0");
+        }
+        if (!server::EngineNamed(options.engine)) {
+            throw std::runtime_error(fmt::format("there is no engine \"{}\"", options.engine));
+        }
+        if (options.nodes > 1 && options.engine != "postgresql") {
+            throw std::runtime_error("several nodes can share only a postgresql database");
         }
         const auto rows = RunScenarios(options);
         if (options.json) {

@@ -15,7 +15,7 @@ constexpr const char* NAMES[] = {"Ann", "Bob", "Cleo", "Dev", "Edda"};
 
 } // namespace
 
-Neighbours::Neighbours(const TestServer& server, int playerLevel, Dice& dice) : server(server), dice(dice)
+Neighbours::Neighbours(const TestBackend& server, int playerLevel, Dice& dice) : server(server), dice(dice)
 {
     for (const char* name : NAMES) {
         const int level = std::clamp(playerLevel + dice.Range(-10, 30), FRIENDLY_FUN_LEVEL, HEAVEN_TRIAL_LEVEL);

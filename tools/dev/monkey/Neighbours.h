@@ -7,7 +7,7 @@
 class Neighbours {
 public:
     /// Two of them lead a team, and two have social accounts under names that the monkey types.
-    Neighbours(const TestServer& server, int playerLevel, Dice& dice);
+    Neighbours(const TestBackend& server, int playerLevel, Dice& dice);
 
     /// One of them does something, often to the running game's player.
     void Stir();
@@ -17,7 +17,7 @@ public:
 private:
     void Win(TestPlayer& player);
 
-    const TestServer& server;
+    const TestBackend& server;
     Dice& dice;
     std::vector<TestPlayer> people;
     std::vector<std::string> teams;

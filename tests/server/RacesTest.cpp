@@ -1,0 +1,239 @@
+#include "server/ServerTest.h"
+#include "support/server/TestNodes.h"
+
+namespace server_test {
+namespace {
+
+using enum PendingRewardType;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+constexpr int WIDTH = 50;
+
+/// Players who share one account, as the devices of one person do. Each connects on its own.
+std::vector<TestPlayer> Twins(const TestBackend& server, const TestPlayer& of, int count = WIDTH)
+{
+    std::vector<TestPlayer> twins;
+    for (int index = 0; index < count; ++index) {
+        twins.push_back(of.On(server));
+    }
+    return twins;
+}
+
+std::vector<PendingReward> Rewards(TestPlayer& player)
+{
+    return player.Get(API_SERVER_SNAPSHOT).pendingRewards;
+}
+
+void ClaimReward(TestBackend& server)
+{
+    TestPlayer winner{server, 20};
+    winner.Win(19, 3);
+    server.FinishRound(Competition::StarClash);
+    const auto rewards = Rewards(winner);
+    ASSERT_EQ(rewards.size(), 1u);
+    auto twins = Twins(server, winner);
+    const ClaimRewardRequest claim{.rewardID = rewards[0].id};
+    // A repeated claim answers as the first did, since the first answer may have been lost.
+    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], WIDTH);
+    EXPECT_THAT(Rewards(winner), IsEmpty());
+    EXPECT_FALSE(TestPlayer(server, 20).Post(API_CLAIM_REWARD, claim).Succeeded());
+}
+
+void GiveLives(TestBackend& server)
+{
+    auto team = TeamOf(server, WIDTH);
+    const UserIDRequest asker{.userID = team[0].userId};
+    ASSERT_TRUE(team[0].Get(API_TEAM_REQUEST_HELP).Succeeded());
+    EXPECT_THAT(
+        AllAtOnce(std::span{team}.subspan(1), [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
+        UnorderedElementsAre(Pair("SUCCESS", 5), Pair("VALUE_IS_FULL", WIDTH - 6)));
+    EXPECT_EQ(team[0].Get(API_TEAM_CLAIMLIVES).rewards.size(), 5u);
+}
+
+void GiveTwice(TestBackend& server)
+{
+    auto team = TeamOf(server, 2);
+    const UserIDRequest asker{.userID = team[0].userId};
+    ASSERT_TRUE(team[0].Get(API_TEAM_REQUEST_HELP).Succeeded());
+    auto givers = Twins(server, team[1]);
+    EXPECT_THAT(AllAtOnce(givers, [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
+                UnorderedElementsAre(Pair("SUCCESS", 1), Pair("REQUEST_IN_PROGRESS", WIDTH - 1)));
+    EXPECT_EQ(team[0].Get(API_TEAM_CLAIMLIVES).rewards.size(), 1u);
+}
+
+void AskTwice(TestBackend& server)
+{
+    auto team = TeamOf(server, 2);
+    auto askers = Twins(server, team[0]);
+    EXPECT_THAT(AllAtOnce(askers, [&](TestPlayer& one) { return one.Get(API_TEAM_REQUEST_HELP); }),
+                UnorderedElementsAre(Pair("SUCCESS", 1), Pair("REQUEST_IN_PROGRESS", WIDTH - 1)));
+    EXPECT_TRUE(team[1].Post(API_TEAM_SEND_HELP, {.userID = team[0].userId}).Succeeded());
+}
+
+void FillTeam(TestBackend& server)
+{
+    TestPlayer leader{server, 30};
+    const std::string teamId = leader.CreateTeam();
+    auto crowd = Players(server, WIDTH + 10, 30);
+    EXPECT_THAT(AllAtOnce(crowd, [&](TestPlayer& one) { return one.Post(API_TEAM_JOIN, {.requestString = teamId}); }),
+                UnorderedElementsAre(Pair("SUCCESS", 49), Pair("TEAM_IS_FULL", 11)));
+    EXPECT_EQ(leader.Get(API_TEAMS_MYTEAM_MEMBERS).users.size(), 50u);
+    EXPECT_THAT(leader.Post(API_TEAMS_RANDOM_OPEN).teams, IsEmpty());
+}
+
+void FoundTwice(TestBackend& server)
+{
+    TestPlayer founder{server, 30};
+    auto twins = Twins(server, founder);
+    std::atomic<int> named = 0;
+    EXPECT_EQ(AllAtOnce(twins,
+                        [&](TestPlayer& one) {
+                            return one.Post(API_TEAM_CREATE, {.teamName = fmt::format("Team {}", named++),
+                                                              .requiredLevel = 1,
+                                                              .description = "All are welcome!"});
+                        })["SUCCESS"],
+              1);
+    EXPECT_EQ(founder.Get(API_TEAMS_TOP_100).teams.size(), 1u);
+}
+
+void FloodChat(TestBackend& server)
+{
+    auto team = TeamOf(server, 1);
+    auto twins = Twins(server, team[0]);
+    EXPECT_THAT(
+        AllAtOnce(twins, [](TestPlayer& one) { return one.Send(API_TEAM_SEND_MESSAGE, R"({"message":"hey"})"); }),
+        UnorderedElementsAre(Pair("SUCCESS", 10), Pair("HTTP 429", WIDTH - 10)));
+    EXPECT_EQ(team[0].Get(API_TEAM_MESSAGES).list.size(), 10u);
+}
+
+void SendTickets(TestBackend& server)
+{
+    TestPlayer player{server, 1};
+    auto twins = Twins(server, player);
+    const ContactRequest ticket{.email = "ada@example.org", .issue = "Level 12 is far too hard"};
+    EXPECT_THAT(AllAtOnce(twins, [&](TestPlayer& one) { return one.Post(API_CONTACT, ticket); }),
+                UnorderedElementsAre(Pair("SUCCESS", 1), Pair("REQUEST_IN_PROGRESS", WIDTH - 1)));
+}
+
+void RedeemSyncKey(TestBackend& server)
+{
+    TestPlayer player{server, 5};
+    const Text key = player.Post(API_REGISTRATION, {.currentLevel = 1, .deviceID = player.deviceId}).syncUUID;
+    ASSERT_FALSE(key.IsNullOrEmpty());
+    auto twins = Twins(server, player);
+    const FullSyncRequest sync{.syncUUID = key, .deviceID = player.deviceId};
+    EXPECT_THAT(AllAtOnce(twins, [&](TestPlayer& one) { return one.Post(API_FULL_DEVICE_SYNC, sync); }),
+                UnorderedElementsAre(Pair("SUCCESS", 1), Pair("UNAUTHORIZED", WIDTH - 1)));
+}
+
+/// Ten players rank in the order of their wins, and each asks five times at once for the snapshot that settles the
+/// round, then five times at once for the prize, which each claim hands over.
+void SettleRound(TestBackend& server)
+{
+    auto players = Players(server, 10, 20);
+    std::vector<TestPlayer> twins;
+    for (TestPlayer& player : players) {
+        player.Win(19, 1);
+        std::ranges::move(Twins(server, player, WIDTH / 10), std::back_inserter(twins));
+    }
+    server.FinishRound(Competition::StarClash);
+    EXPECT_EQ(AllAtOnce(twins, [](TestPlayer& one) { return one.Get(API_SERVER_SNAPSHOT); })["SUCCESS"], WIDTH);
+
+    std::vector<PendingRewardType> prizes;
+    std::map<std::string, decltype(PendingReward::id)> claims;
+    for (TestPlayer& player : players) {
+        const auto rewards = Rewards(player);
+        ASSERT_EQ(rewards.size(), 1u) << player.userId;
+        prizes.push_back(rewards[0].rewardType);
+        claims[player.userId] = rewards[0].id;
+    }
+    EXPECT_THAT(prizes, ElementsAre(COINS_1000, COINS_500, COINS_250, BOWLING_BALL_5, BOOMERANG_5, SHUFFLE_5, WAND_5,
+                                    WAND_5, WAND_5, WAND_5));
+    EXPECT_EQ(AllAtOnce(twins,
+                        [&](TestPlayer& one) {
+                            return one.Post(API_CLAIM_REWARD, {.rewardID = claims.at(one.userId)});
+                        })["SUCCESS"],
+              WIDTH);
+    for (TestPlayer& player : players) {
+        EXPECT_THAT(Rewards(player), IsEmpty());
+    }
+}
+
+/// The goal is met by the twentieth win of three stars, so twenty members are paid, whichever twenty they are.
+void OpenChest(TestBackend& server)
+{
+    auto team = TeamOf(server, WIDTH);
+    const auto chests = [&] {
+        int paid = 0;
+        for (TestPlayer& member : team) {
+            const auto rewards = PendingRewards(member);
+            EXPECT_LE(rewards.size(), 1u);
+            paid += static_cast<int>(std::ranges::count(rewards, TEAM_CHEST));
+        }
+        return paid;
+    };
+    EXPECT_EQ(AllAtOnce(team,
+                        [](TestPlayer& one) {
+                            return one.Post(API_LEVEL_COMPLETION_LIST,
+                                            {.list = {{.levelNumber = 1, .stars = 3, .attempts = 1}}});
+                        })["SUCCESS"],
+              WIDTH);
+    EXPECT_EQ(chests(), 20);
+    AllAtOnce(team, [](TestPlayer& one) {
+        return one.Post(API_LEVEL_COMPLETION_LIST, {.list = {{.levelNumber = 2, .stars = 3, .attempts = 1}}});
+    });
+    EXPECT_EQ(chests(), 20);
+    EXPECT_TRUE(team[0].Get(API_TEAM_TEAM_CHEST_MEMBERS).teamChestCompleted);
+}
+
+struct Race {
+    std::string_view name;
+    void (*run)(TestBackend&);
+    std::string_view settings = "";
+};
+
+const Race RACES[] = {
+    {"ARewardIsClaimedOnce", ClaimReward},
+    {"AHelpRequestTakesFiveLives", GiveLives},
+    {"AGiverHelpsARequestOnce", GiveTwice},
+    {"APlayerHasOneOpenHelpRequest", AskTwice},
+    {"ATeamStopsAtFifty", FillTeam},
+    {"AFounderFoundsOneTeam", FoundTwice},
+    {"TheChatKeepsItsRate", FloodChat, "limits.chat_messages_per_minute = 10"},
+    {"ASupportTicketComesOnceADay", SendTickets},
+    {"ASyncKeyIsRedeemedOnce", RedeemSyncKey},
+    {"ARoundSettlesOnceAndPaysEachPrizeOnce", SettleRound, "star_clash.group_size = 12"},
+    {"TheTeamChestPaysOnce", OpenChest, "team_chest.target_stars = 60"},
+};
+
+/// A race, and how many server processes share the requests.
+using RaceCase = std::tuple<std::size_t, int>;
+
+class Races : public testing::TestWithParam<RaceCase> {};
+
+TEST_P(Races, Hold)
+{
+    const auto [race, processes] = GetParam();
+    const std::string settings{RACES[race].settings};
+    if (processes == 1) {
+        TestServer server{settings};
+        RACES[race].run(server);
+    } else {
+        TestNodes nodes{processes, settings};
+        RACES[race].run(nodes);
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<RaceCase>& info)
+{
+    const auto [race, processes] = info.param;
+    return fmt::format("{}On{}", RACES[race].name, processes == 1 ? "OneProcess" : "ThreeProcesses");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Races,
+                         testing::Combine(testing::Range<std::size_t>(0, std::size(RACES)), testing::Values(1, 3)),
+                         NameOf);
+
+} // namespace
+} // namespace server_test
