@@ -130,6 +130,13 @@ public:
     /// Several statements without parameters.
     virtual void RunScript(const std::string& sql) = 0;
 
+    /// Starts a transaction with a script like `RunScript`'s. An engine may send it along with the next statement,
+    /// which then reports its failure.
+    virtual void Begin(const std::string& script) { RunScript(script); }
+    /// Ends a transaction that changed nothing. An engine may go on before the database answers, as there is nothing
+    /// left that could fail to be kept.
+    virtual void EndReading() { Run("COMMIT"); }
+
     /// Answers how many rows changed.
     template <class... Parameters>
     int Run(std::string_view sql, const Parameters&... parameters)
