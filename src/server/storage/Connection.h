@@ -28,7 +28,10 @@ struct StorageSettings {
     std::filesystem::path database = "tumblix.sqlite"; ///< SQLite's file.
     /// PostgreSQL's, as libpq reads it: "key=value ..." or a URI. Empty takes all from libpq's PG* variables.
     std::string connection;
-    int readers = 4;
+    /// Threads for queries. SQLite's work in this process; PostgreSQL's mostly wait for the database, so it takes more.
+    std::optional<int> readers;
+
+    int Readers() const { return readers.value_or(engine == Engine::Sqlite ? 4 : 16); }
 };
 
 /// A failure that the database reported. Its code is the engine's, such as PostgreSQL's SQLSTATE.

@@ -87,7 +87,7 @@ std::vector<std::unique_ptr<Connection>> OpenConnections(const StorageSettings& 
         std::vector<std::unique_ptr<Connection>> connections;
         std::generate_n(std::back_inserter(connections), writerCount + (sqlite ? 1 : 0),
                         [&] { return Connect(settings, Connection::Mode::Write); });
-        std::generate_n(std::back_inserter(connections), settings.readers,
+        std::generate_n(std::back_inserter(connections), settings.Readers(),
                         [&] { return Connect(settings, Connection::Mode::Read); });
         return connections;
     } catch (const std::exception& error) {
