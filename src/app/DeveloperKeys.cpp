@@ -50,6 +50,9 @@ void ReplayLevelWon()
 {
     const auto result = std::make_shared<LevelEndedData>();
     result->achievedStars = 1;
+    // As a real win would, which leaves what it has earned owed.
+    PlayerData::Instance->SetWinStarsOwed(result->achievedStars);
+    PlayerData::Instance->SetIsWinMedalOwed(true);
     MenuManager::Instance->OnMenuReady(result);
 }
 

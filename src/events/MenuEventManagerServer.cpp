@@ -81,26 +81,44 @@ void InstallMovesTable(const MovesInfo& table)
     }
 }
 
-// The server forgets what has been claimed, so these two store and flush their reply whatever scene is showing by then.
+// Each claim is marked in the saved game before it leaves and until an answer has come, because the server may take a
+// reward though its answer is lost on the way. A marked claim is sent again with the next snapshot, and the server
+// answers it as it did the first time. The answers are stored and flushed whatever scene is showing by then.
+
+void SaveNow()
+{
+    platform::Current().preferences->Save();
+}
+
+void ClaimReward(const PlayerData::RewardClaim& claim)
+{
+    Logs::Debug("Validating reward: {} {}", claim.id, static_cast<int>(claim.type));
+    PlayerData::Instance->SetUnansweredRewardClaim(claim);
+    SaveNow();
+    ClaimRewardRequest request;
+    request.rewardID = claim.id;
+    Backend::API::ClaimReward(request, [claim](const DataPacket& reply) {
+        PlayerData& player = *PlayerData::Instance;
+        player.SetUnansweredRewardClaim(std::nullopt);
+        if (reply.Succeeded() && player.StoreServerReward(claim)) {
+            Logs::Debug("ADDED reward SUCCESS: {} {}", claim.id, static_cast<int>(claim.type));
+        }
+        SaveNow();
+    });
+}
 
 void CheckPendingRewards(const ServerSnapshot& snapshot)
 {
-    if (!snapshot.AreTherePendingRewards() || PlayerData::Instance->IsServerRewardStored() ||
-        !Backend::API::IsConnectedToServer() || !PlayerData::Instance->HasAccessToken()) {
+    PlayerData& player = *PlayerData::Instance;
+    if (player.IsServerRewardStored() || !Backend::API::IsConnectedToServer() || !player.HasAccessToken()) {
         return;
     }
-    const PendingReward& reward = snapshot.pendingRewards.front();
-    Logs::Debug("Validating reward: {} {}", reward.id, static_cast<int>(reward.rewardType));
-    ClaimRewardRequest request;
-    request.rewardID = reward.id;
-    Backend::API::ClaimReward(request, [reward](const DataPacket& reply) {
-        if (reply.Succeeded()) {
-            PlayerData::Instance->SetIsServerRewardStored(true);
-            PlayerData::Instance->SetServerRewardType(reward.rewardType);
-            platform::Current().preferences->Save();
-            Logs::Debug("ADDED reward SUCCESS: {} {}", reward.id, static_cast<int>(reward.rewardType));
-        }
-    });
+    if (const auto unanswered = player.UnansweredRewardClaim()) {
+        ClaimReward(*unanswered);
+    } else if (snapshot.AreTherePendingRewards()) {
+        const PendingReward& reward = snapshot.pendingRewards.front();
+        ClaimReward({reward.id.Str(), reward.rewardType});
+    }
 }
 
 void LogHelpRewardsError(Backend::StatusCode status)
@@ -110,15 +128,25 @@ void LogHelpRewardsError(Backend::StatusCode status)
 
 void StoreHelpRewards(const HelpRewardList& list)
 {
+    PlayerData& player = *PlayerData::Instance;
+    player.SetHelpRewardsClaimOut(false);
     if (!list.Succeeded()) {
+        SaveNow();
         LogHelpRewardsError(list.statusCode.value_or(Backend::StatusCode::INVALID_DATA));
         return;
     }
-    PlayerData::Instance->AddHelpRewards(list);
-    platform::Current().preferences->Save();
+    player.AddNewHelpRewards(list);
+    SaveNow();
     if (MenuManager::Instance && MenuManager::Instance->menuModule_Lives) {
         MenuManager::Instance->menuModule_Lives->LoadEntries();
     }
+}
+
+void ClaimHelpRewards()
+{
+    PlayerData::Instance->SetHelpRewardsClaimOut(true);
+    SaveNow();
+    Backend::API::ClaimHelpRewards(StoreHelpRewards, LogHelpRewardsError);
 }
 
 } // namespace
@@ -147,8 +175,8 @@ void MenuEventManager::OnServerSnapshot(const ServerSnapshot& snapshot)
         player.SetHeavenTrialTimeLeft(snapshot.heavenTrialEndsText.Str());
     }
     CheckPendingRewards(snapshot);
-    if (snapshot.hasHelpRewards) {
-        Backend::API::ClaimHelpRewards(StoreHelpRewards, LogHelpRewardsError);
+    if (snapshot.hasHelpRewards || player.IsHelpRewardsClaimOut()) {
+        ClaimHelpRewards();
     }
 }
 

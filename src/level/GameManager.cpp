@@ -181,6 +181,7 @@ void GameManager::OnObjectivesMet()
     finishSequence.Kill();
     UserPowerManager::Instance->CancelUserPower();
     ApplicationManager::Instance->CloseAllDialogs();
+    SecureWin();
 }
 
 void GameManager::GameBoardInputUnlocked()

@@ -87,6 +87,9 @@ private:
         bool waitingForGameBoardToFinish = false;
         bool activateBoostersInterruptedBySkip = false;
         bool winPresented = false;
+        /// The win has been saved, and the attempts counted.
+        bool winSecured = false;
+        bool firstTry = false;
         bool lost = false;
     };
 
@@ -119,6 +122,8 @@ private:
     Routine SpawnTimedPowers();
     void SkipIntro();
 
+    void SecureWin();
+    void UpdateWinRecord();
     void Win();
     void ShowLogoAnimation();
     void AddScoresForBoostersAndMoves();

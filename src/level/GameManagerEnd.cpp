@@ -35,10 +35,39 @@ double BoostersTime(const GameBoard& board)
 
 } // namespace
 
+// Nothing that happens on the board now can lose the level, so the win is saved before it is shown: a game that ends
+// during the show starts again on the next level, and owes the player the stars and the medal of the menu.
+void GameManager::SecureWin()
+{
+    if (std::exchange(attempt.winSecured, true)) {
+        return;
+    }
+    PlayerData& player = *PlayerData::Instance;
+    attempt.firstTry = player.GetCurrentLevelAttempts() == 0;
+    player.SetIsGameInProgress(false);
+    LevelManager::Instance->UnlockNewLevel();
+    LevelRecords::OnLevelAttemptFinished(true, attempt.totalMovesUsed);
+    GenerateLevelEndedData(true);
+    LevelRecords::Settle(*LevelManager::Instance->levelEndedData);
+    player.SetWinStarsOwed(LevelManager::Instance->levelEndedData->achievedStars);
+    player.SetIsWinMedalOwed(true);
+    platform::Current().preferences->Save();
+}
+
+// The score grows until the bonus for the moves left has been added.
+void GameManager::UpdateWinRecord()
+{
+    GenerateLevelEndedData(true);
+    const LevelEndedData& result = *LevelManager::Instance->levelEndedData;
+    LevelRecords::Amend(result);
+    PlayerData::Instance->SetWinStarsOwed(result.achievedStars);
+    platform::Current().preferences->Save();
+}
+
 void GameManager::Win()
 {
     attempt.winPresented = true;
-    PlayerData::Instance->SetIsGameInProgress(false);
+    SecureWin();
     ShowLogoAnimation();
     ReportWinToQuest();
 }
@@ -64,6 +93,7 @@ void GameManager::AddScoresForBoostersAndMoves()
 {
     const GameBoard& board = *GameBoard::Instance;
     SetScore(score + board.GetScoreFromRemainingBoosters() + board.GetScoreFromRemainingMoves());
+    UpdateWinRecord();
 }
 
 void GameManager::ActivateBoostersSequence()
@@ -86,7 +116,7 @@ void GameManager::ActivateBoostersSequence()
 
 void GameManager::ShowLevelCompletedSequence(bool immediate)
 {
-    GenerateLevelEndedData(true);
+    UpdateWinRecord();
     attempt.gameFinishState = GameFinishState::SEQUENCE_FINISHED;
     attempt.waitingForGameBoardToFinish = false;
     completedSequence = Timeline();
@@ -105,8 +135,6 @@ void GameManager::ShowLevelCompletedSequence(bool immediate)
 void GameManager::ShowLevelCompletedDialog()
 {
     levelCompletedDialog = DialogManager::Show<LevelCompletedDialog>();
-    LevelRecords::OnLevelAttemptFinished(true, attempt.totalMovesUsed);
-    LevelRecords::Settle(*LevelManager::Instance->levelEndedData);
     platform::Current().preferences->Save();
 }
 

@@ -62,7 +62,7 @@ void GameManager::ReportWinToQuest()
 {
     const Vec2 position = TransformUtils::PercentToXY(50, 25);
     UpdateDailyChallengeObjective(QuestType::LEVELS, 1, position);
-    if (PlayerData::Instance->GetCurrentLevelAttempts() == 0) {
+    if (attempt.firstTry) {
         UpdateDailyChallengeObjective(QuestType::FIRST_TRY, 1, position);
     }
     if (availableMoves > 0) {

@@ -68,12 +68,12 @@ void LevelManager::OnCreated()
 
 int LevelManager::GetCurrentLevelNumber()
 {
-    return platform::Current().preferences->GetInt(CURRENT_LEVEL_KEY, 1);
+    return PlayerKeys::CURRENT_LEVEL_NUMBER.Get();
 }
 
 void LevelManager::SetCurrentLevelNumber(int number)
 {
-    platform::Current().preferences->SetInt(CURRENT_LEVEL_KEY, number);
+    PlayerKeys::CURRENT_LEVEL_NUMBER.Set(number);
 }
 
 int LevelManager::GetLevelNumberToPlay()

@@ -5,14 +5,14 @@
 #include "engine/Core.h"
 #include "level/data/LevelData.h"
 #include "level/data/LevelEndedData.h"
+#include "player/store/PlayerKeys.h"
 
 /// Knows which level the player is on, loads it, and unlocks the next.
 class LevelManager : public Component {
 public:
     /// One past the last level: every level is done.
-    static constexpr int MAX_LEVELS = 601;
+    static constexpr int MAX_LEVELS = PlayerKeys::CURRENT_LEVEL_NUMBER.range.highest;
     static constexpr int BOOSTERS_LEVEL = 6;
-    static constexpr const char* CURRENT_LEVEL_KEY = "CURRENT_LEVEL_NUMBER";
 
     static inline Ref<LevelManager> Instance;
     static inline Event<> OnNewLevelUnlocked;

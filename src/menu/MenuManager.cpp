@@ -45,8 +45,10 @@ void MenuManager::OnMenuReady(const std::shared_ptr<LevelEndedData>& levelEndedD
     PlayerData::Instance->SetDailyAdLimit(MorvexFirebase::FetchRemoteConfig_DailyAdsLimit());
     Logs::Debug("FETCHED DAILY ADS LIMIT: {}", PlayerData::Instance->DailyAdLimit());
 
-    if (levelEndedData) {
-        PlayLevelFinishedSequence(levelEndedData->achievedStars);
+    // A game that ended between a win and here still owes what the win has earned.
+    const PlayerData& player = *PlayerData::Instance;
+    if (levelEndedData || player.WinStarsOwed() > 0 || player.IsWinMedalOwed()) {
+        PlayLevelFinishedSequence();
     } else {
         PopUpChain::RunShort();
         Controls::Instance->inputLocked = false;

@@ -69,7 +69,7 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
 
-    void PlayLevelFinishedSequence(int stars);
+    void PlayLevelFinishedSequence();
     /// Returns how much longer the level button has to wait.
     double AwardMedal(const Sequence& sequence, double levelButtonTime);
     void AnimateLevelButton();

@@ -8,6 +8,8 @@
 #include "menu/PopUpChain.h"
 #include "menu/bars/MenuLevelButton.h"
 #include "online/push/OneSignalNotifications.h"
+#include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "player/PlayerData.h"
 #include "player/chests/ChestManager.h"
 
@@ -26,6 +28,17 @@ void FlyMedal()
     }
 }
 
+void PayStars()
+{
+    PlayerData& player = *PlayerData::Instance;
+    const int stars = player.WinStarsOwed();
+    player.SetWinStarsOwed(0);
+    if (stars > 0) {
+        ChestManager::Instance->AddStars(stars);
+    }
+    platform::Current().preferences->Save();
+}
+
 bool IsTimeToAskForPush()
 {
     const PlayerData& player = *PlayerData::Instance;
@@ -35,18 +48,26 @@ bool IsTimeToAskForPush()
 
 } // namespace
 
-void MenuManager::PlayLevelFinishedSequence(int stars)
+// What the win has earned is paid from what it left owed in the save, and each payment is saved with the debt that it
+// clears, so that nothing is paid twice when the game ends half way.
+void MenuManager::PlayLevelFinishedSequence()
 {
+    PlayerData& player = *PlayerData::Instance;
     levelButton->ShowPreviousLevel();
     isLevelFinishedSequenceActive = true;
 
     const Sequence sequence = Timeline();
+    const int stars = player.WinStarsOwed();
     if (stars > 0) {
-        sequence.At(STARS_TIME, [stars] { ChestManager::Instance->AddStars(stars); });
+        sequence.At(STARS_TIME, [] { PayStars(); });
     }
     double time = LEVEL_BUTTON_TIMES.at(std::clamp(stars, 0, static_cast<int>(LEVEL_BUTTON_TIMES.size()) - 1));
-    if (PlayerData::Instance->CanAddMedalQuestMedal()) {
-        time += AwardMedal(sequence, time);
+    if (player.IsWinMedalOwed()) {
+        player.SetIsWinMedalOwed(false);
+        if (player.CanAddMedalQuestMedal()) {
+            time += AwardMedal(sequence, time);
+        }
+        platform::Current().preferences->Save();
     }
     sequence.At(time, [this] { AnimateLevelButton(); })
         .At(time, [] { ChestManager::Instance->CheckLevelChestCompletion(); })

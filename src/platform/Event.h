@@ -23,12 +23,16 @@ enum class EventType { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyU
 
 /// Something that the player or the system did. Each type fills only its own fields.
 struct Event {
+    static constexpr int MOUSE = 0;
+
     EventType type = EventType::PointerMove;
 
     /// Pointer and wheel events: surface pixels from the bottom left. A drag may leave the surface.
     float x = 0;
     float y = 0;
     PointerButton button = PointerButton::Primary;
+    /// `MOUSE`, or a finger's own number, which it keeps from its press to its release.
+    int finger = MOUSE;
     /// Notches turned; positive is away from the player.
     float wheel = 0;
 

@@ -181,17 +181,17 @@ bool Files::Remove(const fs::path& path)
     return true;
 }
 
-bool Files::SetAside(const fs::path& path)
+std::optional<fs::path> Files::SetAside(const fs::path& path)
 {
     fs::path aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number) {
         aside = WithSuffix(path, fmt::format(".damaged-{}", number));
     }
     if (!Allows(FileStep::Rename, aside) || std::rename(path.c_str(), aside.c_str()) != 0) {
-        return false;
+        return std::nullopt;
     }
     LogWarning("{} is damaged, and has been set aside as {}.", path.string(), aside.filename().string());
-    return true;
+    return aside;
 }
 
 bool Files::Allows(FileStep step, const fs::path& path) const

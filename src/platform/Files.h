@@ -67,8 +67,8 @@ public:
     bool Write(const std::filesystem::path& path, std::string_view bytes, const std::filesystem::path& previous = {});
     /// True when the file is gone, whether or not it was there.
     bool Remove(const std::filesystem::path& path);
-    /// Renames a damaged file to "<name>.damaged-N", with an N that overwrites nothing.
-    bool SetAside(const std::filesystem::path& path);
+    /// Renames a damaged file to "<name>.damaged-N", with an N that overwrites nothing, and gives that new path.
+    std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
     void SetStepHook(FileStepHook hook) { stepHook = std::move(hook); }
 

@@ -24,8 +24,16 @@ Value Read(const PreferenceMap& values, std::string_view key, Value fallback)
 
 Preferences::Preferences(Files& files) : files(files)
 {
-    if (!Load(files.DataPath(CURRENT_FILE))) {
-        unsaved = Load(files.DataPath(PREVIOUS_FILE));
+    if (Load(files.DataPath(CURRENT_FILE))) {
+        return;
+    }
+    // Of two damaged files, the player is told of the newer.
+    const auto damaged = std::exchange(lostGame, std::nullopt);
+    unsaved = Load(files.DataPath(PREVIOUS_FILE));
+    if (unsaved) {
+        lostGame.reset();
+    } else if (damaged) {
+        lostGame = damaged;
     }
 }
 
@@ -100,7 +108,8 @@ bool Preferences::Load(const std::filesystem::path& path)
         values = std::move(*decoded);
         return true;
     }
-    if (!files.SetAside(path)) {
+    lostGame = files.SetAside(path);
+    if (!lostGame) {
         throw FatalError(fmt::format("The saved game {} is damaged. Move it away and start again.", path.string()));
     }
     return false;

@@ -35,16 +35,21 @@ public:
     const PreferenceMap& All() const { return values; }
 
     bool HasUnsavedChanges() const { return unsaved; }
+    /// Where the saved game was set aside, when neither it nor its previous copy could be read and the store started
+    /// empty.
+    const std::optional<std::filesystem::path>& LostGame() const { return lostGame; }
     /// Costs nothing when nothing has changed. After a failure the changes are kept for the next call.
     bool Save();
 
 private:
+    /// False when there is nothing to load; a damaged file is set aside, and remembered in `lostGame`.
     bool Load(const std::filesystem::path& path);
     void Set(std::string_view key, PreferenceValue value);
 
     Files& files;
     PreferenceMap values;
     bool unsaved = false;
+    std::optional<std::filesystem::path> lostGame;
 };
 
 } // namespace platform

@@ -21,7 +21,13 @@ bool HasPassed(const DateKey& deadline)
 
 void PlayerData::OnCreated()
 {
-    RegisterInstance(this, SecondInstance::IS_DESTROYED);
+    if (RegisterInstance(this, SecondInstance::IS_DESTROYED)) {
+        // A count that a damaged or edited save holds out of range is saved back as it reads.
+        for (const IntKey* key : PlayerKeys::RANGED) {
+            key->Normalize();
+        }
+        NormalizeDailyChallengeProgress();
+    }
 }
 
 void PlayerData::OnFirstFrame()

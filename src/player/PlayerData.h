@@ -25,15 +25,15 @@ public:
 
     /// Lives refill by themselves only up to here.
     static constexpr int RENEW_MAX_HEALTH = 5;
-    static constexpr int TOTAL_MAX_HEALTH = 99;
+    static constexpr int TOTAL_MAX_HEALTH = PlayerKeys::REMAINING_HEALTH_COUNT.range.highest;
     static constexpr int HEALTH_RENEWAL_SECONDS = 1800;
-    static constexpr int DEFAULT_ADS_REFILL = 5;
+    static constexpr int DEFAULT_ADS_REFILL = PlayerKeys::ADS_LEFT_KEY.range.highest;
     /// How long the server's events are taken to run on, until the server has said. The team chest goes with the star
     /// clash.
     static constexpr platform::TimeSpan DEFAULT_STAR_CLASH_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
     static constexpr platform::TimeSpan DEFAULT_FRIENDLY_FUN_EVENT_VALUE{10 * platform::TimeSpan::TICKS_PER_HOUR};
-    static constexpr int MAX_LEVEL_RUSH_STATE = 3;
-    static constexpr int MEDAL_QUEST_GOAL = 20;
+    static constexpr int MAX_LEVEL_RUSH_STATE = PlayerKeys::LEVEL_RUSH_STATE.range.highest;
+    static constexpr int MEDAL_QUEST_GOAL = PlayerKeys::MEDAL_QUEST_MEDALCOUNT.range.highest;
     static constexpr int FREE_TIMED_BOOSTERS_REQUIRED_LEVEL = 15;
     static constexpr int FREE_SPIN_REQUIRED_LEVEL = 16;
     static constexpr int STAR_CLASH_REQUIRED_LEVEL = 20;
@@ -173,6 +173,8 @@ public:
     void AddHelpRewards(const HelpRewardList& list);
     /// Removes the last one with that id.
     void RemoveHelpReward(std::string_view rewardID);
+    /// Adds those that have not been added before, whether or not they have been taken since. Gives how many it added.
+    int AddNewHelpRewards(const HelpRewardList& list);
     int GetHelpRewardsCount() const;
 
     // Timed powers. Starting one that runs lengthens it. A "finish time" is the time left, negative once past.
@@ -252,6 +254,16 @@ public:
     void SetTeamChestRunning(bool running);
     bool IsTeamChestFinished() const { return PlayerKeys::EVENT_TEAM_CHEST_FINISHED.Get(); }
     void SetTeamChestFinished(bool finished);
+    /// A claim of a server reward.
+    struct RewardClaim {
+        std::string id;
+        Backend::PendingRewardType type{};
+    };
+    /// The claim that is out, or whose answer was lost, and that is to be sent again.
+    std::optional<RewardClaim> UnansweredRewardClaim() const;
+    void SetUnansweredRewardClaim(const std::optional<RewardClaim>& claim);
+    /// Stores the claimed reward for the menu to show and grant, unless that id has been stored before; false then.
+    bool StoreServerReward(const RewardClaim& claim);
 
     // The shop's offers. Their ids always read from 0 to 3.
     static constexpr int OFFER_COUNT = 4;
@@ -267,6 +279,8 @@ public:
     void SetDailyChallengeQuestId(QuestType quest) { PlayerKeys::DAILY_CHALLENGE_QUEST_ID.Set(quest); }
     /// Moves on to the next quest if the day has changed.
     void CheckDailyChallenge();
+    /// Brings stored progress back between none and what today's quest asks for.
+    void NormalizeDailyChallengeProgress();
     void IncreaseDailyChallenge(int count);
 
     // The heaven trial, whose stages count from 1.

@@ -89,12 +89,12 @@ void PlayerData::SetLevelRushActive(bool active)
 
 int PlayerData::GetLevelRushState() const
 {
-    return std::clamp(PlayerKeys::LEVEL_RUSH_STATE.Get(), 0, MAX_LEVEL_RUSH_STATE);
+    return PlayerKeys::LEVEL_RUSH_STATE.Get();
 }
 
 void PlayerData::SetLevelRushState(int state)
 {
-    PlayerKeys::LEVEL_RUSH_STATE.Set(std::clamp(state, 0, MAX_LEVEL_RUSH_STATE));
+    PlayerKeys::LEVEL_RUSH_STATE.Set(state);
 }
 
 bool PlayerData::IsLevelRushTime() const
@@ -130,12 +130,12 @@ void PlayerData::SetMedalQuestActive(bool active)
 
 int PlayerData::GetMedalQuestMedalCount() const
 {
-    return std::clamp(PlayerKeys::MEDAL_QUEST_MEDALCOUNT.Get(), 0, MEDAL_QUEST_GOAL);
+    return PlayerKeys::MEDAL_QUEST_MEDALCOUNT.Get();
 }
 
 void PlayerData::SetMedalQuestMedalCount(int count)
 {
-    PlayerKeys::MEDAL_QUEST_MEDALCOUNT.Set(std::clamp(count, 0, MEDAL_QUEST_GOAL));
+    PlayerKeys::MEDAL_QUEST_MEDALCOUNT.Set(count);
 }
 
 bool PlayerData::IsMedalQuestTime() const

@@ -65,6 +65,14 @@ void PlayerData::CheckDailyChallenge()
     OnDailyChallengeStateChanged.Raise();
 }
 
+void PlayerData::NormalizeDailyChallengeProgress()
+{
+    if (PlayerKeys::DAILY_CHALLENGE_QUEST_PROGRESS.Exists()) {
+        const int required = QuestManager::GetQuestRequiredCount(DailyChallengeQuestId());
+        SetDailyChallengeQuestProgress(std::clamp(DailyChallengeQuestProgress(), 0, required));
+    }
+}
+
 void PlayerData::IncreaseDailyChallenge(int count)
 {
     if (DailyChallengeCompleted()) {

@@ -17,12 +17,12 @@ constexpr TimeSpan RENEWAL(PlayerData::HEALTH_RENEWAL_SECONDS* TimeSpan::TICKS_P
 
 int PlayerData::GetHealth() const
 {
-    return std::clamp(PlayerKeys::REMAINING_HEALTH_COUNT.Get(), 0, TOTAL_MAX_HEALTH);
+    return PlayerKeys::REMAINING_HEALTH_COUNT.Get();
 }
 
 void PlayerData::SetHealth(int health)
 {
-    PlayerKeys::REMAINING_HEALTH_COUNT.Set(std::clamp(health, 0, TOTAL_MAX_HEALTH));
+    PlayerKeys::REMAINING_HEALTH_COUNT.Set(health);
     OnHealthChanged.Raise();
     Notifications::ScheduleLivesNotification();
 }

@@ -93,6 +93,16 @@ void PlayerData::AddHelpRewards(const HelpRewardList& list)
     SetHelpRewards(std::move(stored));
 }
 
+int PlayerData::AddNewHelpRewards(const HelpRewardList& list)
+{
+    HelpRewardList added;
+    std::ranges::copy_if(list.rewards, std::back_inserter(added.rewards), [](const HelpReward& reward) {
+        return PlayerKeys::ADDED_HELP_REWARDS.Add(reward.helpID.Str());
+    });
+    AddHelpRewards(added);
+    return static_cast<int>(added.rewards.size());
+}
+
 void PlayerData::RemoveHelpReward(std::string_view rewardID)
 {
     HelpRewardList stored = GetHelpRewards();

@@ -107,3 +107,32 @@ void PlayerData::SetTeamChestFinished(bool finished)
 {
     SetPhase(PlayerKeys::EVENT_TEAM_CHEST_FINISHED, finished, IsTeamChestJustFinished);
 }
+
+std::optional<PlayerData::RewardClaim> PlayerData::UnansweredRewardClaim() const
+{
+    if (!PlayerKeys::SERVER_REWARD_CLAIM_ID.Exists()) {
+        return std::nullopt;
+    }
+    return RewardClaim{PlayerKeys::SERVER_REWARD_CLAIM_ID.Get(), PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Get()};
+}
+
+void PlayerData::SetUnansweredRewardClaim(const std::optional<RewardClaim>& claim)
+{
+    if (claim) {
+        PlayerKeys::SERVER_REWARD_CLAIM_ID.Set(claim->id);
+        PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Set(claim->type);
+    } else {
+        PlayerKeys::SERVER_REWARD_CLAIM_ID.Delete();
+        PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Delete();
+    }
+}
+
+bool PlayerData::StoreServerReward(const RewardClaim& claim)
+{
+    if (!PlayerKeys::STORED_SERVER_REWARDS.Add(claim.id)) {
+        return false;
+    }
+    SetIsServerRewardStored(true);
+    SetServerRewardType(claim.type);
+    return true;
+}

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int MAX_COINS = 999'999;
-constexpr int MAX_ITEMS = 99'999;
 constexpr const char* COINS_CURRENCY = "COINS";
 
 /// A sum that cannot wrap round.
@@ -28,7 +26,7 @@ void ReportSpent(const std::string& currency, int count, std::string_view eventP
 
 void PlayerData::SetCoins(int coins)
 {
-    PlayerKeys::REMAINING_COINS_COUNT.Set(std::clamp(coins, 0, MAX_COINS));
+    PlayerKeys::REMAINING_COINS_COUNT.Set(coins);
     OnCoinsChanged.Raise();
 }
 
@@ -55,7 +53,7 @@ const IntKey& PlayerData::BoosterToKey(BoosterType type)
 
 void PlayerData::SetBoosterCount(BoosterType type, int count)
 {
-    BoosterToKey(type).Set(std::clamp(count, 0, MAX_ITEMS));
+    BoosterToKey(type).Set(count);
     OnBoosterCountChanged.Raise(type);
 }
 
@@ -83,7 +81,7 @@ const IntKey& PlayerData::UserPowerToKey(UserPowerType type)
 
 void PlayerData::SetUserPowerCount(UserPowerType type, int count)
 {
-    UserPowerToKey(type).Set(std::clamp(count, 0, MAX_ITEMS));
+    UserPowerToKey(type).Set(count);
 }
 
 void PlayerData::AddUserPower(UserPowerType type, int count)

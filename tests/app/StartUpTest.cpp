@@ -1,20 +1,27 @@
 #include "core/app/ApplicationManager.h"
 #include "core/app/Loading.h"
 #include "core/app/ResolutionScript.h"
+#include "core/dialogs/MessageDialog.h"
 #include "core/screen/BackgroundManager.h"
 #include "engine/scene/Scenes.h"
 #include "level/LevelManager.h"
 #include "level/data/LevelData.h"
 #include "level/data/LevelEndedData.h"
 #include "level/data/LevelImporter.h"
+#include "platform/PreferencesFormat.h"
 #include "player/PlayerData.h"
 #include "support/Game.h"
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 using platform::Key;
+
+constexpr const char* PREFERENCES = "preferences";
+constexpr const char* PREVIOUS = "preferences.previous";
 using testing::ElementsAre;
 
 TEST(StartUp, TheTermsWaitAndThenLeadToTheFirstLevel)
@@ -37,6 +44,63 @@ TEST(StartUp, TheTermsWaitAndThenLeadToTheFirstLevel)
 
     game.KillAndRestart();
     game.UntilMenu();
+}
+
+TEST(StartUp, ASavedGameThatCannotBeReadIsToldOfOnceAndKept)
+{
+    struct Case {
+        std::optional<std::string> save;
+        std::optional<std::string> previous;
+        /// The file that the player is told of, if any.
+        const char* keptAs;
+    };
+    const std::string good = platform::EncodePreferences({{"PROD_APP_OPENED_FIRST_TIME_KEY", 0}});
+    const Case cases[] = {
+        {"damaged", std::nullopt, "preferences.damaged-1"},
+        {"damaged", "also damaged", "preferences.damaged-1"},
+        {std::nullopt, "damaged", "preferences.previous.damaged-1"},
+        // A good copy is used without a word.
+        {"damaged", good, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.keptAs ? test.keptAs : "a good copy");
+        platform::TemporaryFolder home;
+        std::filesystem::path data;
+        {
+            platform::HeadlessHost host{{.home = home.Path()}};
+            data = host.files->DataFolder();
+        }
+        for (const auto& [name, bytes] : {std::pair(PREFERENCES, test.save), std::pair(PREVIOUS, test.previous)}) {
+            std::filesystem::remove(data / name);
+            if (bytes) {
+                std::ofstream(data / name, std::ios::binary) << *bytes;
+            }
+        }
+        Game game{Save::Fresh(), {.boots = false, .home = home.Path()}};
+        if (!test.keptAs) {
+            game.UntilMenu();
+            EXPECT_FALSE(game.Dialog<MessageDialog>());
+            continue;
+        }
+        game.UntilDialog<MessageDialog>();
+        EXPECT_FALSE(game.IsShown("TermsOfUse"));
+        EXPECT_THAT(game.Text("MessageDialog/Message"),
+                    testing::AllOf(testing::HasSubstr("could not be read"), testing::HasSubstr("new game"),
+                                   testing::HasSubstr((data / test.keptAs).string())));
+        game.Tap("MessageDialog/OK");
+        game.Tap("TermsOfUse/IAgree");
+        game.UntilGameScene();
+        for (const auto& [name, bytes] : {std::pair(PREFERENCES, test.save), std::pair(PREVIOUS, test.previous)}) {
+            if (bytes) {
+                EXPECT_EQ(platform::ReadFile(data / (std::string(name) + ".damaged-1")), *bytes);
+            }
+        }
+
+        game.Restart();
+        game.Advance(3);
+        EXPECT_FALSE(game.Dialog<MessageDialog>());
+        EXPECT_FALSE(game.IsShown("TermsOfUse"));
+    }
 }
 
 TEST(StartUp, ADeveloperBuildWaitsForItsButton)

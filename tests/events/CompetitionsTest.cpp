@@ -22,6 +22,7 @@ namespace {
 using namespace Backend::DataStructures;
 using namespace PlayerKeys;
 using Backend::StatusCode;
+using namespace Backend::ServerInfo;
 using server::Competition;
 using Texts = std::vector<std::string>;
 
@@ -138,6 +139,43 @@ TEST(Competitions, FriendlyFunRunsFromScoresToOneReward)
     Hammer(game, "Claim");
     EXPECT_EQ(CurrentStock(), expected);
     ExpectNothingMoreToClaim(game);
+}
+
+TEST(Competitions, ARewardWhoseAnswerIsLostIsClaimedAgainAndGrantedOnce)
+{
+    TestServer server;
+    OnlineGame game{server, Player(22), WITH_POP_UPS};
+    game.DismissDialogs();
+    StartSmallLevel(game);
+    game.WinLevelAndLeave();
+    game.DismissDialogs();
+    server.FinishRound(Competition::StarClash);
+    const PendingReward reward = OwnAccount(server).Get(API_SERVER_SNAPSHOT).pendingRewards.at(0);
+    const Stock before = CurrentStock();
+
+    LoseAnswers(game, API_CLAIM_REWARD.path);
+    TakeSnapshot(game);
+    EXPECT_TRUE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).pendingRewards.empty());
+    // Once it is connected again, the next snapshot has it claimed again, though the server lists it no longer.
+    game.Until([] { return PlayerData::Instance->IsServerRewardStored(); });
+    EXPECT_EQ(server.CountRequests(API_CLAIM_REWARD.path), 2);
+
+    game.Restart();
+    game.UntilDialog<EventRewardDialog>();
+    Hammer(game, "Continue");
+    const Stock paid = CurrentStock();
+    EXPECT_GT(paid.at("COINS"), before.at("COINS"));
+
+    // A snapshot taken before the claim, which still lists the reward, has it claimed again, and the server agrees.
+    UntilConnected(game);
+    auto stale = OwnAccount(server).Get(API_SERVER_SNAPSHOT);
+    stale.pendingRewards = {reward};
+    Backend::API::OnServerSnapshot.Raise(stale);
+    game.Advance(0.5);
+    EXPECT_EQ(server.CountRequests(API_CLAIM_REWARD.path), 3);
+    EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
+    ExpectNothingMoreToClaim(game);
+    EXPECT_EQ(CurrentStock(), paid);
 }
 
 TEST(Competitions, HeavenTrialRunsFromJoiningToOneReward)

@@ -73,7 +73,8 @@ TEST(LevelRun, CountersFollowTheirIconsAndTheLevelIsWonWithTheLast)
     game.TapTile(1, 1);
     game.Advance(0.5);
     EXPECT_EQ(game.Text("Goals/Count"), "3");
-    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 7);
+    // Nothing can lose the level once its goals are met, so the next one is unlocked while the icons fly.
+    EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 8);
     game.TapTile(1, 2);
     EXPECT_EQ(GameManager::Instance->TotalMovesUsed(), 1);
 

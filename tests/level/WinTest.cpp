@@ -1,10 +1,13 @@
+#include "core/app/ApplicationManager.h"
 #include "core/files/FileUtils.h"
 #include "level/LevelGame.h"
 #include "level/results/LevelCompletedDialog.h"
 #include "level/results/LevelHighscoreEntry.h"
 #include "level/results/LogoDialog.h"
 #include "level/results/VictoryAnimationDialog.h"
+#include "menu/MenuManager.h"
 #include "online/packets/LevelPackets.h"
+#include "support/Crashes.h"
 #include "support/Online.h"
 
 namespace {
@@ -202,3 +205,84 @@ TEST(CompletedDialog, ShowsOtherPlayersAndFriendlyFunPointsOnline)
 }
 
 } // namespace
+
+/// A won level on which the game is killed, and what it has to find when it starts again.
+class KilledAfterWin {
+public:
+    KilledAfterWin()
+        : game{LevelGame::AtLevel(30).WithLives(4),
+               {.prepare = [this](platform::HeadlessHost& host) { crashes.Watch(host); }}}
+    {
+        PlayerData& player = *PlayerData::Instance;
+        player.SetMedalQuestActive(true);
+        player.SetMedalQuestMedalCount(3);
+        chestStars = player.GetStarChestStarsCount();
+        game.DraftLevel({"rrgg", "bbgg"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 2}}});
+        game.StartLevel();
+        GameManager::Instance->SetAvailableMoves(4);
+        game.TapTile(1, 1);
+        game.Until([] { return ObjectiveManager::Instance->ObjectivesPendingCompletion(); });
+    }
+
+    /// Stops the disk at once, and starts the game again from what it holds.
+    void Kill()
+    {
+        crashes.Crash();
+        game.KillAndRestart();
+        crashes.CheckStart();
+        game.UntilMenu();
+        game.DismissDialogs();
+        game.Advance(1);
+    }
+
+    /// The stars paid into the chest are those shown when the game was killed, or those of the win's end.
+    void ExpectTheWinKept(int stars)
+    {
+        const PlayerData& player = *PlayerData::Instance;
+        EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 31);
+        EXPECT_EQ(player.GetHealth(), 4);
+        EXPECT_FALSE(player.IsGameInProgress());
+        EXPECT_EQ(player.GetCurrentLevelAttempts(), 0);
+        EXPECT_EQ(player.GetStarChestStarsCount() - chestStars, stars);
+        EXPECT_EQ(player.GetMedalQuestMedalCount(), 4);
+        const auto records = FileUtils::GetLevelCompletionList().list;
+        ASSERT_EQ(records.size(), 1U);
+        EXPECT_EQ(std::tuple(records[0].levelNumber, records[0].stars, records[0].attempts), std::tuple(30, stars, 1));
+    }
+
+    Crashes crashes;
+    LevelGame game;
+    int chestStars = 0;
+};
+
+TEST(Win, IsKeptWhenTheGameIsKilledAtAnyMomentOfItsShow)
+{
+    // Seconds from the moment that the objectives are met: their counters, the logo and its bonus, the moves left
+    // turning into combos, the victory, the completed dialog's entry, and the dialog at rest.
+    constexpr double MOMENTS[] = {0, 0.5, 1.2, 2, 3, 4.5, 6, 7.5, 9, 10.5, 12, 13.5, 16, 20};
+    for (const double moment : MOMENTS) {
+        SCOPED_TRACE(moment);
+        KilledAfterWin killed;
+        killed.game.Advance(moment);
+        const int shownStars = GameManager::Instance->GetAchievedStarsCount();
+        killed.Kill();
+        killed.ExpectTheWinKept(shownStars);
+    }
+}
+
+TEST(Win, IsPaidOnceWhenTheGameIsKilledDuringTheMenusCelebration)
+{
+    // Seconds from the menu's first frame: before and after the stars, the medal and the level button.
+    constexpr double MOMENTS[] = {0, 0.3, 0.6, 1, 1.5, 2.5, 3.5, 5};
+    for (const double moment : MOMENTS) {
+        SCOPED_TRACE(moment);
+        KilledAfterWin killed;
+        killed.game.Until([&] { return killed.game.CanTap("LevelCompletedDialog/Continue"); }, 40);
+        const int stars = GameManager::Instance->GetAchievedStarsCount();
+        killed.game.Tap("LevelCompletedDialog/Continue");
+        killed.game.Until([] { return MenuManager::Instance && ApplicationManager::IsMenuScene(); });
+        killed.game.Advance(moment);
+        killed.Kill();
+        killed.ExpectTheWinKept(stars);
+    }
+}

@@ -28,6 +28,8 @@ void ArriveFromWin(Game& game, int stars)
 {
     const auto result = std::make_shared<LevelEndedData>();
     result->achievedStars = stars;
+    PlayerData::Instance->SetWinStarsOwed(stars);
+    PlayerData::Instance->SetIsWinMedalOwed(true);
     const Ref<MenuManager> before = MenuManager::Instance;
     ApplicationManager::Instance->StartMenuScene(result);
     game.Until([&] { return !before && MenuManager::Instance->IsLevelFinishedSequenceActive(); });
@@ -157,6 +159,8 @@ TEST(AfterLevel, TheLastMedalEndsTheQuestAndDelaysTheChain)
     player.SetMedalQuestMedalCount(19);
     const auto result = std::make_shared<LevelEndedData>();
     result->achievedStars = 3;
+    player.SetWinStarsOwed(3);
+    player.SetIsWinMedalOwed(true);
     MenuManager::Instance->OnMenuReady(result);
 
     EXPECT_TRUE(player.IsMedalQuestRewardAvailable());

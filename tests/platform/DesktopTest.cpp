@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 
@@ -162,6 +163,25 @@ protected:
             .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = x, .y = y}};
     }
 
+    static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7)
+    {
+        return {.tfinger = {.type = type, .touchId = device, .fingerId = finger, .x = x, .y = y}};
+    }
+
+    /// "down 1 at 50,150" for a press of finger 1 at that point of the surface.
+    static std::vector<std::string> Described(const std::vector<Event>& events)
+    {
+        std::vector<std::string> described;
+        for (const Event& event : events) {
+            const char* type = event.type == EventType::PointerDown ? "down"
+                               : event.type == EventType::PointerUp ? "up"
+                                                                    : "move";
+            described.push_back(
+                fmt::format("{} {} at {},{}", type, event.finger, std::lround(event.x), std::lround(event.y)));
+        }
+        return described;
+    }
+
     static SDL_Event Change(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
 
     TemporaryFolder home;
@@ -177,6 +197,45 @@ TEST_F(DesktopWindow, MapsThePointerThroughTheLetterboxAndTheRenderSize)
     ASSERT_EQ(events.size(), 1U);
     EXPECT_NEAR(events[0].x, 25, 0.5);
     EXPECT_NEAR(events[0].y, 150, 0.5);
+}
+
+TEST_F(DesktopWindow, MapsFingersThroughTheLetterboxAndLetsEachActOnce)
+{
+    SDL_SetWindowSize(&dynamic_cast<SdlWindow&>(*host->window).Handle(), 600, 400);
+    host->window->SetRenderSize({100, 200});
+    SDL_Event mouseMadeByTouch = Press(300, 100);
+    mouseMadeByTouch.button.which = SDL_TOUCH_MOUSEID;
+    const auto events = Deliver({
+        Finger(SDL_FINGERDOWN, 11, 0.5F, 0.25F),
+        mouseMadeByTouch,
+        // One on the bars is not followed.
+        Finger(SDL_FINGERDOWN, 12, 0.1F, 0.5F),
+        Finger(SDL_FINGERMOTION, 12, 0.5F, 0.5F),
+        Finger(SDL_FINGERUP, 12, 0.5F, 0.5F),
+        Finger(SDL_FINGERDOWN, 13, 0.6F, 0.5F),
+        Finger(SDL_FINGERMOTION, 11, 0.55F, 0.25F),
+        Finger(SDL_FINGERUP, 11, 0.55F, 0.25F),
+        Finger(SDL_FINGERDOWN, 14, 0.5F, 0.5F),
+        Finger(SDL_FINGERDOWN, 1, 0.5F, 0.5F, SDL_MOUSE_TOUCHID),
+        // A press of a finger that is down already means that its release was lost.
+        Finger(SDL_FINGERDOWN, 13, 0.6F, 0.75F),
+    });
+    EXPECT_THAT(Described(events),
+                ElementsAre("down 1 at 50,150", "down 2 at 80,100", "move 1 at 65,150", "up 1 at 65,150",
+                            "down 1 at 50,100", "up 2 at 80,50", "down 2 at 80,50"));
+}
+
+TEST_F(DesktopWindow, StaysHiddenUntilItsFirstFrameIsDrawn)
+{
+    const auto hidden = [this] {
+        return (SDL_GetWindowFlags(&dynamic_cast<SdlWindow&>(*host->window).Handle()) & SDL_WINDOW_HIDDEN) != 0;
+    };
+    EXPECT_TRUE(hidden());
+    host->renderer->BeginFrame(WHITE);
+    Deliver({});
+    EXPECT_TRUE(hidden());
+    host->renderer->EndFrame();
+    EXPECT_FALSE(hidden());
 }
 
 TEST_F(DesktopWindow, PausesWhileMinimisedAndCanStillQuit)

@@ -1,3 +1,5 @@
+#include "level/LevelManager.h"
+#include "level/QuestManager.h"
 #include "online/packets/CompetitionPackets.h"
 #include "online/packets/TeamPackets.h"
 #include "player/PlayerTest.h"
@@ -101,6 +103,82 @@ TEST(PlayerData, DurationsBeyondTheCalendarTakeTheirFallbacks)
     }
 }
 
+TEST(PlayerData, StoredCountsOutOfRangeReadAsTheNearestValidOneAndAreSavedSo)
+{
+    struct Row {
+        const IntKey& key;
+        int stored;
+        int reads;
+        std::function<int()> get;
+    };
+    const auto coins = [] { return Player().GetCoins(); };
+    const auto lives = [] { return Player().GetHealth(); };
+    const auto rockets = [] { return Player().GetBoosterCount(BoosterType::ROCKET); };
+    const auto wands = [] { return Player().GetUserPowerCount(UserPowerType::WAND); };
+    const auto level = [] { return LevelManager::GetCurrentLevelNumber(); };
+    const auto chestStars = [] { return Player().GetStarChestStarsCount(); };
+    const auto piggyStars = [] { return Player().PiggyBankStars(); };
+    const auto medals = [] { return Player().GetMedalQuestMedalCount(); };
+    const auto piggy = [] { return Player().PiggyBankLevel(); };
+    const auto weekly = [] { return Player().WeeklyRewardDaysCount(); };
+    const auto ads = [] { return Player().GetAdsLeft(); };
+    const auto challenge = [] { return Player().DailyChallengeQuestProgress(); };
+    const int rockets100 = QuestManager::GetQuestRequiredCount(QuestType::ROCKETS);
+    // Two saves, since a count cannot be too low and too high at once.
+    const std::vector<std::vector<Row>> saves{
+        {
+            {REMAINING_COINS_COUNT, -999'999'999, 0, coins},
+            {REMAINING_HEALTH_COUNT, HUGE_COUNT, 99, lives},
+            {BOOSTER_ROCKET_COUNT, -1, 0, rockets},
+            {USERPOWER_WAND_COUNT, 100'000, 99'999, wands},
+            {CURRENT_LEVEL_NUMBER, 0, 1, level},
+            {STAR_CHEST_CURRENT_STARS, -5, 0, chestStars},
+            {PIGGYBANK_STARS, -3, 0, piggyStars},
+            {MEDAL_QUEST_MEDALCOUNT, -1, 0, medals},
+            {PIGGYBANK_LEVEL, 0, 1, piggy},
+            {WEEKLY_REWARD_DAYS_COUNT_KEY, -HUGE_COUNT, 0, weekly},
+            {ADS_LEFT_KEY, -2, 0, ads},
+            {DAILY_CHALLENGE_QUEST_PROGRESS, -4, 0, challenge},
+        },
+        {
+            {REMAINING_COINS_COUNT, 1'000'000, 999'999, coins},
+            {REMAINING_HEALTH_COUNT, 100, 99, lives},
+            {BOOSTER_ROCKET_COUNT, 12, 12, rockets},
+            {USERPOWER_WAND_COUNT, HUGE_COUNT, 99'999, wands},
+            {CURRENT_LEVEL_NUMBER, 5000, 601, level},
+            {STAR_CHEST_CURRENT_STARS, 14, 14, chestStars},
+            {PIGGYBANK_STARS, 5, 5, piggyStars},
+            {MEDAL_QUEST_MEDALCOUNT, 21, 20, medals},
+            {PIGGYBANK_LEVEL, 9, 3, piggy},
+            {WEEKLY_REWARD_DAYS_COUNT_KEY, 8, 7, weekly},
+            {ADS_LEFT_KEY, 9, 5, ads},
+            {DAILY_CHALLENGE_QUEST_PROGRESS, HUGE_COUNT, rockets100, challenge},
+        },
+    };
+    // Today's ads and challenge, which would otherwise start afresh.
+    const int today = GameOptions().date.Day();
+    for (const auto& rows : saves) {
+        Save save = Save()
+                        .With(ADS_DAY_KEY, today)
+                        .With(DAILY_CHALLENGE_DAY, today)
+                        .With(DAILY_CHALLENGE_QUEST_ID, QuestType::ROCKETS);
+        for (const Row& row : rows) {
+            save = save.With(row.key, row.stored);
+        }
+        Game game{save};
+        for (int start = 0; start < 2; ++start) {
+            for (const Row& row : rows) {
+                SCOPED_TRACE(fmt::format("{} stored as {}, start {}", row.key.name, row.stored, start));
+                EXPECT_EQ(row.get(), row.reads);
+                EXPECT_EQ(game.Host().preferences->GetInt(row.key.name), row.reads);
+            }
+            // What the second start reads is what the first one flushed.
+            game.KillAndRestart();
+            game.UntilMenu();
+        }
+    }
+}
+
 TEST(PlayerData, StoredIdsStayInsideTheirTables)
 {
     Game game;
@@ -145,6 +223,24 @@ TEST(PlayerData, HelpRewardsReplaceDamagedTextAndLoseTheLastOfAnId)
     const auto left = Player().GetHelpRewards().rewards;
     ASSERT_EQ(left.size(), 2U);
     EXPECT_EQ(left[0].helpID.Str() + left[1].helpID.Str(), "AB");
+}
+
+TEST(PlayerData, HelpRewardsAreAddedOnceAndOnlyTheLatestIdsAreRemembered)
+{
+    Game game{Save().With(std::string(ADDED_HELP_REWARDS.name), std::string("{damaged"))};
+    const auto gifts = [](int first, int last) {
+        PlayerData::HelpRewardList list;
+        for (int id = first; id <= last; ++id) {
+            list.rewards.emplace_back().helpID = std::to_string(id);
+        }
+        return list;
+    };
+    const int remembered = static_cast<int>(ADDED_HELP_REWARDS.capacity);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 3)), 3);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(2, remembered + 5)), remembered + 2);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(6, remembered + 5)), 0);
+    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 5)), 5);
+    EXPECT_EQ(Player().GetHelpRewardsCount(), remembered + 10);
 }
 
 TEST(PlayerData, FeaturesOpenAtTheirLevels)

@@ -85,7 +85,7 @@ TEST(StarClash, PaysTheTopTenOfEachGroup)
     EXPECT_THAT(Column(fresh.users, &BackendUser::starClashStars), ElementsAre(0));
 }
 
-TEST(Rounds, SettleOnceAfterDowntimeAndTwentyClaimsAtOncePayOnce)
+TEST(Rounds, SettleOnceAfterDowntimeAndTwentyClaimsAtOnceAllSucceedForTheOwnerOnly)
 {
     TestServer server;
     TestPlayer winner{server, 20};
@@ -103,7 +103,8 @@ TEST(Rounds, SettleOnceAfterDowntimeAndTwentyClaimsAtOncePayOnce)
     ASSERT_EQ(rewards.size(), 1u);
     const ClaimRewardRequest claim{.rewardID = rewards[0].id};
     EXPECT_FALSE(TestPlayer(server, 20).Post(API_CLAIM_REWARD, claim).Succeeded());
-    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], 1);
+    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], 20);
+    EXPECT_THAT(PendingRewards(winner), IsEmpty());
 
     server.SetTime(TestServer::START);
     winner.Win(20, 3);

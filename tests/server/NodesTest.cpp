@@ -1,3 +1,4 @@
+#include "dev/load/Load.h"
 #include "server/ServerTest.h"
 #include "support/server/TestNodes.h"
 
@@ -124,6 +125,25 @@ TEST(Nodes, KeepServingAndKeepEveryAcknowledgedWriteWhenOneIsKilled)
         player.token = progress.token;
         EXPECT_GE(player.Post(API_LOGIN).user.value().currentLevel, progress.acknowledgedLevel);
     }
+}
+
+TEST(Nodes, CarryEveryScenarioOfTheLoadTogether)
+{
+    const TestDatabase database;
+    EXPECT_EQ(RunLoad({.players = 300,
+                       .connections = 6,
+                       .seconds = 0.2,
+                       .json = true,
+                       .engine = "postgresql",
+                       .connection = database.Connection(),
+                       .nodes = 3}),
+              0);
+    EXPECT_NE(RunLoad({.players = 10,
+                       .connections = 1,
+                       .seconds = 0.1,
+                       .engine = "postgresql",
+                       .connection = database.Connection()}),
+              0);
 }
 
 } // namespace

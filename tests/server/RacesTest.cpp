@@ -34,8 +34,10 @@ void ClaimReward(TestBackend& server)
     ASSERT_EQ(rewards.size(), 1u);
     auto twins = Twins(server, winner);
     const ClaimRewardRequest claim{.rewardID = rewards[0].id};
-    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], 1);
+    // A repeated claim answers as the first did, since the first answer may have been lost.
+    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], WIDTH);
     EXPECT_THAT(Rewards(winner), IsEmpty());
+    EXPECT_FALSE(TestPlayer(server, 20).Post(API_CLAIM_REWARD, claim).Succeeded());
 }
 
 void GiveLives(TestBackend& server)
@@ -126,7 +128,7 @@ void RedeemSyncKey(TestBackend& server)
 }
 
 /// Ten players rank in the order of their wins, and each asks five times at once for the snapshot that settles the
-/// round, then five times at once for the prize.
+/// round, then five times at once for the prize, which each claim hands over.
 void SettleRound(TestBackend& server)
 {
     auto players = Players(server, 10, 20);
@@ -152,7 +154,10 @@ void SettleRound(TestBackend& server)
                         [&](TestPlayer& one) {
                             return one.Post(API_CLAIM_REWARD, {.rewardID = claims.at(one.userId)});
                         })["SUCCESS"],
-              10);
+              WIDTH);
+    for (TestPlayer& player : players) {
+        EXPECT_THAT(Rewards(player), IsEmpty());
+    }
 }
 
 /// The goal is met by the twentieth win of three stars, so twenty members are paid, whichever twenty they are.

@@ -83,8 +83,9 @@ TEST(Sharing, TwoServersSettleARoundOnceAndPayItsPrizeOnce)
     ASSERT_EQ(rewards.size(), 1u);
     const auto claims =
         AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, {.rewardID = rewards[0].id}); });
-    EXPECT_EQ(claims.at("SUCCESS"), 1);
-    EXPECT_FALSE(claims.contains("DATABASE_ERROR"));
+    // A claim may be repeated, since its answer may be lost; it is the same reward each time, and no longer pending.
+    EXPECT_EQ(claims.at("SUCCESS"), 20);
+    EXPECT_THAT(winner.Get(API_SERVER_SNAPSHOT).pendingRewards, IsEmpty());
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST(Chat, AFloodGetsHttp429UntilTheMinuteIsOver)
     EXPECT_EQ(say(team[0]), 200);
 }
 
-TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndHandsThemOverOnce)
+TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndAClaimHandsThemOverAgain)
 {
     TestServer server;
     auto team = TeamOf(server, 7);
@@ -135,9 +135,12 @@ TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndHandsThemOverOnce)
     EXPECT_TRUE(fifth.Succeeded());
     EXPECT_EQ(fifth.receivedHelps, 0);
     EXPECT_EQ(give(6).statusCode, StatusCode::VALUE_IS_FULL);
-    EXPECT_EQ(asker.Get(API_TEAM_CLAIMLIVES).rewards.size(), 4u);
-    EXPECT_THAT(asker.Get(API_TEAM_CLAIMLIVES).rewards, IsEmpty());
+    const auto claimed = asker.Get(API_TEAM_CLAIMLIVES).rewards;
+    EXPECT_EQ(claimed.size(), 5u);
     EXPECT_FALSE(asker.Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    EXPECT_EQ(Column(asker.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID),
+              Column(claimed, &HelpReward::helpID));
+    EXPECT_THAT(team[1].Get(API_TEAM_CLAIMLIVES).rewards, IsEmpty());
     EXPECT_EQ(asker.Post(API_LOGIN).team->helps, 5);
 
     server.Advance(90min);
@@ -150,6 +153,37 @@ TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndHandsThemOverOnce)
 
     server.Advance(8h);
     EXPECT_FALSE(asker.Get(API_SERVER_SNAPSHOT).user->requestingHelp);
+}
+
+/// Each round asks for lives, receives `gifts` of them and claims them. Gives the ids that each claim handed over.
+std::vector<std::vector<Text>> ClaimRounds(TestServer& server, std::vector<TestPlayer>& team, std::vector<int> gifts)
+{
+    TestPlayer& asker = team[0];
+    std::vector<std::vector<Text>> claims;
+    for (const int count : gifts) {
+        EXPECT_TRUE(asker.Get(API_TEAM_REQUEST_HELP).Succeeded());
+        for (int giver = 1; giver <= count; ++giver) {
+            EXPECT_TRUE(team[giver].Post(API_TEAM_SEND_HELP, {.userID = asker.userId}).Succeeded());
+        }
+        claims.push_back(Column(asker.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID));
+        server.Advance(9h); // Past both the cool-down and the life of a request.
+    }
+    return claims;
+}
+
+TEST(Help, AClaimHandsOverAgainTheLatestTenEarlierGiftsAndAllNewOnes)
+{
+    TestServer server;
+    auto team = TeamOf(server, 6);
+    const auto claims = ClaimRounds(server, team, {5, 5, 2, 0});
+
+    std::vector<Text> all = claims[0];
+    all.insert(all.end(), claims[1].begin() + 5, claims[1].end());
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_EQ(claims[1], all);
+    all.insert(all.end(), claims[2].begin() + 10, claims[2].end());
+    EXPECT_EQ(claims[2], all);
+    EXPECT_EQ(claims[3], std::vector(all.begin() + 2, all.end()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SocialGame.h"
 #include "menu/MenuManager.h"
+#include "online/backend/API.h"
 #include "social/lives/MenuModule_Lives.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,43 @@ TEST_F(InTeamWithBob, ALifeIsAskedForGivenAndCollected)
     EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
     EXPECT_TRUE(game.IsShown("NoLives"));
+}
+
+TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
+{
+    const auto snapshot = [this] {
+        Backend::API::RequestServerState();
+        game.Advance(0.5);
+    };
+    const auto give = [this](TestPlayer& giver) {
+        ASSERT_TRUE(giver.Post(API_TEAM_SEND_HELP, {.userID = OwnAccount(server).userId}).Succeeded());
+    };
+    game.Tap("AskLives");
+    game.Advance(0.2);
+    give(bob);
+    LoseAnswers(game, API_TEAM_CLAIMLIVES.path);
+    snapshot();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
+    EXPECT_FALSE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+
+    UntilConnected(game);
+    snapshot();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
+    GoTo(game, "LivesTab");
+    game.Tap("Claim");
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), 3);
+
+    // The next claim hands Bob's gift over again with Carol's.
+    TestPlayer carol{server, 30};
+    carol.SetNickname("Carol");
+    carol.JoinTeam(PlayerKeys::CACHED_TEAM_ID_KEY.Get());
+    give(carol);
+    snapshot();
+    const auto stored = PlayerData::Instance->GetHelpRewards().rewards;
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].helpFromNickname, "Carol");
+    ComeBack(game);
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
 }
 
 TEST_F(InTeamWithBob, GivingHimALifeEarnsACoinWhenItLands)

@@ -85,6 +85,8 @@ public:
     platform::Image Screenshot();
     /// Hands over the exceptions caught so far, which would otherwise fail the next step.
     std::vector<std::string> TakeErrors();
+    /// The finger that presses, moves and releases, or the mouse.
+    int finger = platform::Event::MOUSE;
     /// While set, caught exceptions only pile up.
     bool toleratesErrors = false;
     /// While set, game time stands still until real requests have been answered, except in `Step` and in the
@@ -98,6 +100,7 @@ private:
     bool PlayUntil(const std::function<bool()>& condition, double limit);
     [[noreturn]] void Fail(const std::string& reason) const;
     Node* FindTappable(std::string_view path) const;
+    platform::Event PointerEvent(platform::EventType type, Vec2 world) const;
 
     Action start;
     Options options;

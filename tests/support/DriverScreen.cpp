@@ -27,13 +27,13 @@ void Collect(const Node& parent, std::string_view path, std::vector<Node*>& foun
     }
 }
 
-platform::Event PointerEvent(EventType type, Vec2 world)
+} // namespace
+
+platform::Event Driver::PointerEvent(EventType type, Vec2 world) const
 {
     const Vec2 pixels = Camera::WorldToScreen(world);
-    return {.type = type, .x = pixels.x, .y = pixels.y};
+    return {.type = type, .x = pixels.x, .y = pixels.y, .finger = type == EventType::Wheel ? 0 : finger};
 }
-
-} // namespace
 
 bool Driver::IsVisible(const Node& node)
 {

@@ -26,6 +26,36 @@ void AnswerSheet(Game& game, const std::string& sheet, const std::string& button
     UntilAnswered(game);
 }
 
+/// The real network, but for the answers that it has been told to lose.
+class LossyHttp final : public platform::Http {
+public:
+    explicit LossyHttp(std::unique_ptr<platform::Http> network) : network(std::move(network)) {}
+
+    void Lose(std::string urlPart, int count) { losses.emplace_back(std::move(urlPart), count); }
+
+    void Send(platform::HttpRequest request, platform::HttpCallback callback) override
+    {
+        const auto loss = std::ranges::find_if(losses, [&](const auto& each) {
+            return each.second > 0 && request.url.find(each.first) != std::string::npos;
+        });
+        if (loss == losses.end()) {
+            network->Send(std::move(request), std::move(callback));
+            return;
+        }
+        --loss->second;
+        network->Send(std::move(request), [callback = std::move(callback)](const platform::HttpResponse&) {
+            callback({.error = platform::HttpError::Connection, .errorText = "The connection dropped"});
+        });
+    }
+
+    void Poll() override { network->Poll(); }
+    std::size_t Pending() const override { return network->Pending(); }
+
+private:
+    std::unique_ptr<platform::Http> network;
+    std::vector<std::pair<std::string, int>> losses;
+};
+
 } // namespace
 
 GameOptions ConnectedTo(const TestServer& server, GameOptions options)
@@ -73,6 +103,18 @@ OnlineGame::OnlineGame(const TestServer& server, const Save& save, const GameOpt
     if (!options.keepsPopUps) {
         DismissDialogs();
     }
+}
+
+void LoseAnswers(Game& game, std::string_view urlPart, int count)
+{
+    std::unique_ptr<platform::Http>& http = game.Host().http;
+    auto* lossy = dynamic_cast<LossyHttp*>(http.get());
+    if (!lossy) {
+        auto wrapper = std::make_unique<LossyHttp>(std::move(http));
+        lossy = wrapper.get();
+        http = std::move(wrapper);
+    }
+    lossy->Lose(std::string(urlPart), count);
 }
 
 TestPlayer OwnAccount(const TestBackend& server)

@@ -12,6 +12,10 @@ void UntilConnected(Game& game);
 /// Gives a game that is already running, such as a gallery page's, this backend until its next restart.
 void Connect(Game& game, const TestServer& server);
 
+/// Until the next restart, the next `count` requests whose address holds `urlPart` reach the server, but their answers
+/// are lost on the way back, as if the connection had dropped.
+void LoseAnswers(Game& game, std::string_view urlPart, int count = 1);
+
 /// A game in its menu that has registered with the server. Other players are `TestPlayer`s.
 class OnlineGame : public Game {
 public:

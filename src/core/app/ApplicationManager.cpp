@@ -4,8 +4,12 @@
 #include "core/app/Loading.h"
 #include "core/app/TermsOfUse.h"
 #include "core/audio/AudioManager.h"
+#include "core/dialogs/DialogLayer.h"
+#include "core/dialogs/DialogManager.h"
+#include "core/dialogs/MessageDialog.h"
 #include "core/files/FileUtils.h"
 #include "core/motion/FloatingTextAnimation.h"
+#include "core/text/Translation.h"
 #include "core/util/Log.h"
 #include "core/util/RegisterInstance.h"
 #include "engine/Engine.h"
@@ -16,6 +20,7 @@
 #include "online/backend/API.h"
 #include "online/facebook/FacebookAPI.h"
 #include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "player/PlayerData.h"
 #include "player/notifications/Notifications.h"
 
@@ -104,6 +109,7 @@ Routine ApplicationManager::InitializeApplication()
     AudioManager::Instance->Initialize();
 
     Logs::Debug("IS INITIAL SCENE");
+    co_await TellOfLostGame();
     if (PlayerData::Instance->IsAppOpenedFirstTime()) {
         Logs::Debug("IS APP OPENED 1st TIME");
         co_await AskForTermsOfUse();
@@ -125,6 +131,21 @@ Routine ApplicationManager::AskForTermsOfUse()
     co_await Wait::Seconds(TermsOfUse::LEAVING_TIME);
     PlayerData::Instance->SetAreTermsAccepted(true);
     termsOfUse->GetNode().Destroy();
+}
+
+Routine ApplicationManager::TellOfLostGame()
+{
+    const auto& lost = platform::Current().preferences->LostGame();
+    if (!lost) {
+        co_return;
+    }
+    // The first scene has no dialogs of its own, and this one must be read before anything else happens.
+    Scenes::Root().AddChild("DialogLayer").Add<DialogLayer>();
+    DialogManager::Instance->Initialize();
+    const Ref<MessageDialog> message = DialogManager::Show<MessageDialog>(
+        Translation::Get(TranslationId::SAVED_GAME_DAMAGED),
+        fmt::format(fmt::runtime(Translation::Get(TranslationId::SAVED_GAME_DAMAGED_DESC)), lost->string()));
+    co_await Wait::Until([message] { return !message || message->IsClosed(); });
 }
 
 void ApplicationManager::OnApplicationInitialized()

@@ -91,6 +91,8 @@ private:
 
     Routine InitializeApplication();
     Routine AskForTermsOfUse();
+    /// Once, when the saved game could not be read and the game has started afresh.
+    Routine TellOfLostGame();
     void OnApplicationInitialized();
     Routine GameStartRoutine();
     Routine MenuStartRoutine(bool firstLoad);

@@ -4,6 +4,7 @@
 #include "core/app/Splash.h"
 #include "core/kit/Kit.h"
 #include "core/util/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Host.h"
 
@@ -42,6 +43,8 @@ void ResolutionScript::Build()
 void ResolutionScript::OnCreated()
 {
     platform::Current().window->SetFrameRateCap(FRAME_RATE);
+    // One touch at a time, for the whole game.
+    Input::SetMultiTouch(false);
     Logs::SetEngineOutput(false);
     Logs::DEBUG = false;
     developerConfirmation = platform::Current().device->developer;

@@ -8,10 +8,11 @@
 
 namespace {
 
-/// A finger is still on the screen in the frame in which it lifts.
-bool FingerIsOnScreen()
+/// On a phone the first touch drives the flags, and a touch is still on the screen in the frame in which it lifts.
+const Input::Touch* FirstTouch()
 {
-    return Input::PointerIsHeld() || Input::PointerWentUp();
+    const auto touches = Input::Touches();
+    return touches.empty() ? nullptr : &touches.front();
 }
 
 /// Each direction takes what lies within 30 degrees of its axis.
@@ -32,7 +33,16 @@ std::optional<SwipeDirection> DirectionOf(Vec2 movement)
 
 Vec2 Controls::TouchPosition() const
 {
-    return PlatformUtils::isWindows() || FingerIsOnScreen() ? Input::PointerPosition() : Vec2{};
+    if (PlatformUtils::isWindows()) {
+        return Input::PointerPosition();
+    }
+    const Input::Touch* first = FirstTouch();
+    return first ? first->position : Vec2{};
+}
+
+bool Controls::Multitouch() const
+{
+    return Input::Touches().size() > 1;
 }
 
 Vec2 Controls::TouchWorldPosition() const
@@ -47,8 +57,16 @@ Collider* Controls::Raycast(Vec2 touchPos) const
 
 bool Controls::IsTouching(const Node& node) const
 {
-    const Collider* hit = touchDown || isDragging ? Raycast(TouchWorldPosition()) : nullptr;
-    return hit && &hit->GetNode() == &node;
+    if (!touchDown && !isDragging) {
+        return false;
+    }
+    const auto hits = [this, &node](Vec2 screen) {
+        const Collider* hit = Raycast(Camera::ScreenToWorld(screen));
+        return hit && &hit->GetNode() == &node;
+    };
+    return hits(TouchPosition()) ||
+           (Multitouch() &&
+            std::ranges::any_of(Input::Touches(), [&hits](const Input::Touch& touch) { return hits(touch.position); }));
 }
 
 void Controls::OnCreated()
@@ -61,10 +79,17 @@ void Controls::Update()
     if (inputLocked) {
         return;
     }
-    touchDown = Input::PointerWentDown();
-    touchUp = Input::PointerWentUp();
-    const bool stillHeld = PlatformUtils::isWindows() ? Input::PointerIsHeld() : FingerIsOnScreen();
-    isDragging = touchDown || (isDragging && stillHeld);
+    if (PlatformUtils::isWindows()) {
+        touchDown = Input::PointerWentDown();
+        touchUp = Input::PointerWentUp();
+        isDragging = touchDown || (isDragging && Input::PointerIsHeld());
+    } else if (const Input::Touch* first = FirstTouch()) {
+        touchDown = first->began;
+        touchUp = first->ended;
+        isDragging = touchDown || isDragging;
+    } else {
+        touchDown = touchUp = isDragging = false;
+    }
     CheckSwipe();
 }
 

@@ -31,12 +31,14 @@ public:
     /// A press and its release were at different points, however near.
     Event<const Swipe&> onSwipe;
 
-    /// In screen pixels. On a phone it is (0, 0) while no finger is down.
+    /// In screen pixels. On a phone it is the first touch's, or (0, 0) while no finger is down.
     Vec2 TouchPosition() const;
+    /// More than one touch is on the screen.
+    bool Multitouch() const;
     Vec2 TouchWorldPosition() const;
     /// The collider at a point of the world, if any.
     Collider* Raycast(Vec2 touchPos) const;
-    /// Whether the pointer is held on the node's collider.
+    /// Whether the pointer is held on the node's collider, or with several touches, any of them.
     bool IsTouching(const Node& node) const;
 
 private:

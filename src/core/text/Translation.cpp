@@ -130,6 +130,10 @@ constexpr Entry DICTIONARY[] = {
     {SCORE, "Score", "Wynik"},
     {INVITE, "Invite", "Zaproś"},
     {PLAY_WITH_YOUR_FRIENDS, "Play with your friends!", "Graj ze znajomymi!"},
+    {SAVED_GAME_DAMAGED, "Saved Game Damaged", "Zapis gry uszkodzony"},
+    {SAVED_GAME_DAMAGED_DESC,
+     "Your saved game could not be read, so a new game has started. The damaged file has been kept as\n{0}",
+     "Nie udało się odczytać zapisu gry, więc rozpoczęła się nowa gra. Uszkodzony plik zachowano jako\n{0}"},
 };
 
 PerRun<std::optional<Language>> currentLanguage;

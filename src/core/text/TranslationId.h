@@ -90,6 +90,8 @@ enum class TranslationId {
     SCORE,
     INVITE,
     PLAY_WITH_YOUR_FRIENDS,
+    SAVED_GAME_DAMAGED,
+    SAVED_GAME_DAMAGED_DESC,
 };
 
 } // namespace MorvexTranslation

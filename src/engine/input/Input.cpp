@@ -6,18 +6,27 @@
 #include "engine/scene/Camera.h"
 #include "platform/Host.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace {
 
 using platform::EventType;
 
+constexpr int NO_POINTER = -1;
+
 struct State {
     std::deque<platform::Event> queue;
     Vec2 pointer;
+    /// The finger, or the mouse, that drives the pointer while it is held.
+    int pointerFinger = NO_POINTER;
     bool pointerHeld = false;
     bool pointerChanged = false;
+    std::vector<Input::Touch> touches;
+    bool touchesChanged = false;
+    bool multiTouch = true;
     bool releaseOwed = false;
     bool interrupted = false;
     float wheel = 0;
@@ -35,6 +44,57 @@ void SetPointerHeld(bool held)
     state->pointerHeld = held;
 }
 
+Input::Touch* TouchOf(int finger)
+{
+    const auto touch = std::ranges::find_if(
+        state->touches, [finger](const Input::Touch& touch) { return touch.finger == finger && !touch.ended; });
+    return touch == state->touches.end() ? nullptr : &*touch;
+}
+
+bool AnyTouchIsDown()
+{
+    return std::ranges::any_of(state->touches, [](const Input::Touch& touch) { return !touch.ended; });
+}
+
+void Press(const platform::Event& event)
+{
+    // With one touch at a time, a finger that comes to join another is ignored to its release.
+    if (TouchOf(event.finger) || (!state->multiTouch && AnyTouchIsDown())) {
+        return;
+    }
+    state->touches.push_back({.finger = event.finger, .position = {event.x, event.y}, .began = true});
+    state->touchesChanged = true;
+    if (!state->pointerHeld) {
+        state->pointerFinger = event.finger;
+        state->pointer = {event.x, event.y};
+        SetPointerHeld(true);
+    }
+}
+
+void Move(const platform::Event& event)
+{
+    if (Input::Touch* touch = TouchOf(event.finger)) {
+        touch->position = {event.x, event.y};
+    }
+    // The mouse also points while no button is held.
+    if (state->pointerHeld ? event.finger == state->pointerFinger : event.finger == platform::Event::MOUSE) {
+        state->pointer = {event.x, event.y};
+    }
+}
+
+void Release(const platform::Event& event)
+{
+    Move(event);
+    if (Input::Touch* touch = TouchOf(event.finger)) {
+        touch->ended = true;
+        state->touchesChanged = true;
+    }
+    if (state->pointerHeld && event.finger == state->pointerFinger) {
+        state->pointerFinger = NO_POINTER;
+        SetPointerHeld(false);
+    }
+}
+
 void ApplyKeyboardEvent(const platform::Event& event)
 {
     if (event.type == EventType::KeyUp) {
@@ -50,16 +110,20 @@ void ApplyKeyboardEvent(const platform::Event& event)
 
 void Apply(const platform::Event& event)
 {
+    const bool primary = event.button == platform::PointerButton::Primary;
     switch (event.type) {
     case EventType::PointerDown:
+        if (primary) {
+            Press(event);
+        }
+        break;
     case EventType::PointerUp:
-        if (event.button == platform::PointerButton::Primary) {
-            state->pointer = {event.x, event.y};
-            SetPointerHeld(event.type == EventType::PointerDown);
+        if (primary) {
+            Release(event);
         }
         break;
     case EventType::Wheel: state->wheel += event.wheel; [[fallthrough]];
-    case EventType::PointerMove: state->pointer = {event.x, event.y}; break;
+    case EventType::PointerMove: Move(event); break;
     default: ApplyKeyboardEvent(event);
     }
 }
@@ -76,14 +140,23 @@ void Push(platform::Event event)
 void BeginFrame()
 {
     state->pointerChanged = false;
+    state->touchesChanged = false;
+    std::erase_if(state->touches, [](const Input::Touch& touch) { return touch.ended; });
+    for (Input::Touch& touch : state->touches) {
+        touch.began = false;
+    }
     state->wheel = 0;
     state->pressedKeys.clear();
     state->interrupted = std::exchange(state->releaseOwed, false);
     if (state->interrupted) {
+        state->pointerFinger = NO_POINTER;
         SetPointerHeld(false);
+        for (Input::Touch& touch : state->touches) {
+            touch.ended = true;
+        }
     }
     // What follows a press or a release waits for the next frame, so that even the quickest tap is seen whole.
-    while (!state->queue.empty() && !state->pointerChanged) {
+    while (!state->queue.empty() && !state->pointerChanged && !state->touchesChanged) {
         const platform::Event event = std::move(state->queue.front());
         state->queue.pop_front();
         Apply(event);
@@ -94,7 +167,7 @@ void Interrupt()
 {
     state->queue.clear();
     state->heldKeys.clear();
-    state->releaseOwed = state->pointerHeld;
+    state->releaseOwed = state->pointerHeld || AnyTouchIsDown();
 }
 
 bool WasInterrupted()
@@ -142,6 +215,16 @@ Vec2 PointerPosition()
 Vec2 PointerWorldPosition()
 {
     return Camera::ScreenToWorld(state->pointer);
+}
+
+std::span<const Touch> Touches()
+{
+    return state->touches;
+}
+
+void SetMultiTouch(bool enabled)
+{
+    state->multiTouch = enabled;
 }
 
 float Wheel()

@@ -227,6 +227,5 @@ void ObjectiveManager::CheckCompletion()
     if (std::ranges::all_of(*objectives, &GameObjective::areAnimationsCompleted)) {
         allObjectivesCompleted = true;
         game.SetGameFinishState(GameFinishState::WIN_OBJECTIVES_COMPLETED);
-        LevelManager::Instance->UnlockNewLevel();
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/Host.h"
 #include "player/PlayerData.h"
 
+#include <ranges>
+
 namespace {
 
 using namespace Backend::DataStructures;
@@ -56,6 +58,19 @@ void LevelRecords::Settle(const LevelEndedData& result)
     if (player.IsLevelRushActive()) {
         player.SetLevelRushState(result.levelCompleted ? player.GetLevelRushState() + 1 : 0);
     }
+}
+
+void LevelRecords::Amend(const LevelEndedData& result)
+{
+    LevelCompletedDataList records = FileUtils::GetLevelCompletionList();
+    const auto last =
+        std::ranges::find(records.list | std::views::reverse, result.levelNumber, &LevelCompletedData::levelNumber);
+    if (last == records.list.rend() || (last->score == result.achievedScore && last->stars == result.achievedStars)) {
+        return;
+    }
+    last->score = result.achievedScore;
+    last->stars = result.achievedStars;
+    FileUtils::SaveLevelCompletionList(records);
 }
 
 void LevelRecords::SendWaiting()

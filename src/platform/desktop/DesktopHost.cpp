@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include "platform/Log.h"
+#include "platform/Sanitizers.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlAudio.h"
@@ -13,7 +14,7 @@
 
 #include <csignal>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TUMBLIX_ADDRESS_SANITIZER
 /// Keeps the graphics driver loaded to the end. Once it is unloaded, all that its globals held looks like a leak.
 extern "C" int dlclose(void*) noexcept
 {

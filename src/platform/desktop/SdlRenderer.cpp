@@ -3,6 +3,7 @@
 #include "platform/FatalError.h"
 #include "platform/Log.h"
 #include "platform/desktop/SdlWindow.h"
+#include "platform/desktop/X11.h"
 
 #include <SDL_opengl.h>
 #include <fmt/format.h>
@@ -15,7 +16,6 @@
 namespace platform {
 namespace {
 
-constexpr Rgba BAR_COLOUR{0x14, 0x0c, 0x30};
 constexpr int OPAQUE = 255;
 /// Smaller copies would mix neighbouring sprites of an atlas.
 constexpr int SMALLEST_MIPMAP = 2;
@@ -109,7 +109,9 @@ SdlRenderer::SdlRenderer(const Window& window, const SdlWindow* screen) : window
     }
     premultiplied = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     if (screen != nullptr) {
-        SDL_ShowWindow(target);
+        // The renderer may have made the window anew. Until its first frame is put on the screen, X would show
+        // what lies under it.
+        SetWindowBackground(target, SdlWindow::BAR_COLOUR);
     }
 }
 
@@ -283,11 +285,28 @@ void SdlRenderer::EndFrame()
     SDL_SetRenderTarget(renderer.get(), nullptr);
     if (screen != nullptr) {
         const SDL_Rect picture = ToSdl(screen->Picture());
-        Clear(renderer.get(), BAR_COLOUR);
+        Clear(renderer.get(), SdlWindow::BAR_COLOUR);
         SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, &picture);
+        // A window mapped before it has a picture shows whatever lay under it. So it appears with its first frame,
+        // once the driver has drawn all of that, and only needs to be put on the screen.
+        if (!shown) {
+            WaitForDrawing();
+            SDL_ShowWindow(&screen->Handle());
+            shown = true;
+        }
         SDL_RenderPresent(renderer.get());
     }
     KeepUp();
+}
+
+void SdlRenderer::WaitForDrawing()
+{
+    SDL_RenderFlush(renderer.get());
+    if (fences.make != nullptr && fences.wait != nullptr && fences.remove != nullptr) {
+        GLsync drawn = fences.make(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        fences.wait(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, LONGEST_FRAME_NANOSECONDS);
+        fences.remove(drawn);
+    }
 }
 
 /// Waits until the frame before this one has been drawn. A driver that draws on threads of its own queues frames

@@ -21,7 +21,8 @@ class SdlWindow;
 /// pixels. Only SDL's software renderer, the last resort, cannot blend that way.
 class SdlRenderer final : public Renderer {
 public:
-    /// Draws in `screen` and shows it or, given none, in a hidden window of its own. Throws FatalError.
+    /// Draws in `screen`, which it shows with the first frame, or, given none, in a hidden window of its own. Throws
+    /// FatalError.
     SdlRenderer(const Window& window, const SdlWindow* screen);
 
     bool Draws() const override { return true; }
@@ -67,6 +68,8 @@ private:
     void FinishOldest();
     void FinishAll();
     void KeepUp();
+    /// Until all that was asked of the driver is done.
+    void WaitForDrawing();
     bool IsPending(TextureId texture) const;
     bool UploadWithMipmaps(SDL_Texture* texture, const Image& picture, std::span<const Image> smaller) const;
     static void Upload(SDL_Texture* texture, PixelRect region, const std::uint8_t* rgba);
@@ -81,6 +84,8 @@ private:
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
     bool premultiplied = false;
     bool openGl = false;
+    /// The real window stays hidden until it has a frame to show.
+    bool shown = false;
     TexturePointer canvas;
     std::unordered_map<TextureId, TexturePointer> textures;
     std::uint32_t lastId = 0;

@@ -26,6 +26,9 @@ SdlSubsystem StartVideo()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Fingers and the mouse arrive each as themselves, so that a touch never acts twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Left to choose, SDL settles for a driver that shows nothing.
     if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
@@ -109,7 +112,6 @@ std::vector<Event> SdlWindow::PollEvents()
 void SdlWindow::Measure()
 {
     Size points;
-    Size pixels;
     SDL_GetWindowSize(handle.get(), &points.width, &points.height);
     SDL_GetWindowSizeInPixels(handle.get(), &pixels.width, &pixels.height);
     pixelsPerPoint = static_cast<float>(pixels.width) / static_cast<float>(std::max(1, points.width));
@@ -148,12 +150,22 @@ void SdlWindow::Translate(const SDL_Event& event)
     switch (event.type) {
     case SDL_QUIT: events.push_back({.type = EventType::Quit}); break;
     case SDL_WINDOWEVENT: TranslateWindowEvent(event.window); break;
-    case SDL_MOUSEMOTION: AddPointerEvent(EventType::PointerMove, {event.motion.x, event.motion.y}); break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            AddPointerEvent(EventType::PointerMove, PixelOf(event.motion.x, event.motion.y));
+        }
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: TranslateButton(event.button); break;
     case SDL_MOUSEWHEEL:
-        AddPointerEvent(EventType::Wheel, {event.wheel.mouseX, event.wheel.mouseY}).wheel = event.wheel.preciseY;
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            AddPointerEvent(EventType::Wheel, PixelOf(event.wheel.mouseX, event.wheel.mouseY)).wheel =
+                event.wheel.preciseY;
+        }
         break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: TranslateFinger(event.tfinger); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: TranslateKeyEvent(event.key); break;
     case SDL_TEXTINPUT: events.push_back({.type = EventType::Text, .text = event.text.text}); break;
@@ -175,19 +187,43 @@ void SdlWindow::TranslateWindowEvent(const SDL_WindowEvent& event)
 
 void SdlWindow::TranslateButton(const SDL_MouseButtonEvent& event)
 {
-    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) {
+    if ((event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) || event.which == SDL_TOUCH_MOUSEID) {
         return;
     }
     const bool pressed = event.state == SDL_PRESSED;
-    const SDL_Point pixel{static_cast<int>(static_cast<float>(event.x) * pixelsPerPoint),
-                          static_cast<int>(static_cast<float>(event.y) * pixelsPerPoint)};
-    const SDL_Rect shown{picture.x, picture.y, picture.width, picture.height};
-    // Whatever waits off screen lies behind the bars, and must not be pressed through them.
-    if (pressed && SDL_PointInRect(&pixel, &shown) == SDL_FALSE) {
+    const Pixel pixel = PixelOf(event.x, event.y);
+    if (pressed && !IsOnPicture(pixel)) {
         return;
     }
-    AddPointerEvent(pressed ? EventType::PointerDown : EventType::PointerUp, {event.x, event.y}).button =
+    AddPointerEvent(pressed ? EventType::PointerDown : EventType::PointerUp, pixel).button =
         event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary;
+}
+
+void SdlWindow::TranslateFinger(const SDL_TouchFingerEvent& event)
+{
+    if (event.touchId == SDL_MOUSE_TOUCHID) {
+        return;
+    }
+    const Pixel pixel{event.x * static_cast<float>(pixels.width), event.y * static_cast<float>(pixels.height)};
+    const auto finger = fingers.find({event.touchId, event.fingerId});
+    if (finger != fingers.end()) {
+        // It moves or lifts; pressed again, it has lost its release.
+        const bool lifts = event.type != SDL_FINGERMOTION;
+        AddPointerEvent(lifts ? EventType::PointerUp : EventType::PointerMove, pixel).finger = finger->second;
+        if (lifts) {
+            fingers.erase(finger);
+        }
+    }
+    // One that went down on the bars is not followed.
+    if (event.type == SDL_FINGERDOWN && IsOnPicture(pixel)) {
+        // The smallest number that no finger on the screen has.
+        int number = Event::MOUSE + 1;
+        while (std::ranges::any_of(fingers, [number](const auto& known) { return known.second == number; })) {
+            ++number;
+        }
+        fingers.emplace(std::pair{event.touchId, event.fingerId}, number);
+        AddPointerEvent(EventType::PointerDown, pixel).finger = number;
+    }
 }
 
 void SdlWindow::TranslateKeyEvent(const SDL_KeyboardEvent& event)
@@ -201,17 +237,30 @@ void SdlWindow::TranslateKeyEvent(const SDL_KeyboardEvent& event)
     }
 }
 
-Event& SdlWindow::AddPointerEvent(EventType type, SDL_Point position)
+SdlWindow::Pixel SdlWindow::PixelOf(int pointX, int pointY) const
 {
-    const auto share = [this](int point, int start, int length) {
-        const float pixelCentre = (static_cast<float>(point) + 0.5F) * pixelsPerPoint;
-        return (pixelCentre - static_cast<float>(start)) / static_cast<float>(length);
+    // The centre of the point, which is a block of pixels on a dense display.
+    return {(static_cast<float>(pointX) + 0.5F) * pixelsPerPoint, (static_cast<float>(pointY) + 0.5F) * pixelsPerPoint};
+}
+
+bool SdlWindow::IsOnPicture(Pixel pixel) const
+{
+    // Whatever waits off screen lies behind the bars, and must not be pressed through them.
+    const SDL_Point point{static_cast<int>(pixel.x), static_cast<int>(pixel.y)};
+    const SDL_Rect shown{picture.x, picture.y, picture.width, picture.height};
+    return SDL_PointInRect(&point, &shown) == SDL_TRUE;
+}
+
+Event& SdlWindow::AddPointerEvent(EventType type, Pixel pixel)
+{
+    const auto share = [](float position, int start, int length) {
+        return (position - static_cast<float>(start)) / static_cast<float>(length);
     };
     const Size surface = SurfaceSize();
     return events.emplace_back(Event{
         .type = type,
-        .x = share(position.x, picture.x, picture.width) * static_cast<float>(surface.width),
-        .y = (1 - share(position.y, picture.y, picture.height)) * static_cast<float>(surface.height),
+        .x = share(pixel.x, picture.x, picture.width) * static_cast<float>(surface.width),
+        .y = (1 - share(pixel.y, picture.y, picture.height)) * static_cast<float>(surface.height),
     });
 }
 

@@ -2,15 +2,21 @@
 
 #include "core/types/QuestType.h"
 #include "core/types/RewardType.h"
+#include "online/packets/Limits.h"
 #include "online/packets/PendingRewardType.h"
 #include "player/store/StoredKey.h"
+
+#include <array>
 
 /// Everything that is stored about the player. Saved games depend on these texts, even where one differs from its
 /// constant.
 namespace PlayerKeys {
 
+inline constexpr Range COINS{0, 999'999};
+inline constexpr Range ITEMS{0, 99'999};
+
 /// Read and written by `LevelManager`.
-inline constexpr IntKey CURRENT_LEVEL_NUMBER{"CURRENT_LEVEL_NUMBER", 1};
+inline constexpr IntKey CURRENT_LEVEL_NUMBER{"CURRENT_LEVEL_NUMBER", 1, {1, Backend::Limits::HEAVEN_TRIAL_LEVEL}};
 
 // App, account and device.
 inline constexpr StringKey ACCESS_TOKEN_KEY{"PROD_ServerAccessToken"};
@@ -31,26 +37,30 @@ inline constexpr IntKey MOVES_VERSION{"PROD_MOVES_VERSION", 17};
 inline constexpr DateKey PREVIOUS_LOGIN_TIME_KEY{"PROD_PREVIOUS_LOGIN_TIME_KEY"};
 
 // Lives, coins, boosters, user powers, chests and level feature flags.
-inline constexpr IntKey REMAINING_HEALTH_COUNT{"PROD_PLAYER_REMAINING_HEALTH_COUNT", 5};
+inline constexpr IntKey REMAINING_HEALTH_COUNT{"PROD_PLAYER_REMAINING_HEALTH_COUNT", 5, {0, 99}};
 inline constexpr DateKey NEXT_HEALTH_TIME{"PROD_PLAYER_NEXT_HEALTH_TIME"};
-inline constexpr IntKey REMAINING_COINS_COUNT{"PROD_PLAYER_REMAINING_COINS_COUNT"};
-inline constexpr IntKey BOOSTER_ROCKET_COUNT{"PROD_PLAYER_BOOSTER_ROCKET_COUNT", 3};
-inline constexpr IntKey BOOSTER_BARREL_COUNT{"PROD_PLAYER_BOOSTER_BARREL_COUNT", 3};
-inline constexpr IntKey BOOSTER_STAR_COUNT{"PROD_PLAYER_BOOSTER_STAR_COUNT", 3};
-inline constexpr IntKey USERPOWER_WAND_COUNT{"PROD_PLAYER_USERPOWER_WAND_COUNT"};
-inline constexpr IntKey USERPOWER_BOOMERANG_COUNT{"PROD_PLAYER_USERPOWER_BOOMERANG_COUNT"};
-inline constexpr IntKey USERPOWER_BOWLINGBALL_COUNT{"PROD_PLAYER_USERPOWER_BOWLINGBALL_COUNT"};
-inline constexpr IntKey USERPOWER_SWAP_COUNT{"PROD_PLAYER_USERPOWER_SWAP_COUNT"};
+inline constexpr IntKey REMAINING_COINS_COUNT{"PROD_PLAYER_REMAINING_COINS_COUNT", 0, COINS};
+inline constexpr IntKey BOOSTER_ROCKET_COUNT{"PROD_PLAYER_BOOSTER_ROCKET_COUNT", 3, ITEMS};
+inline constexpr IntKey BOOSTER_BARREL_COUNT{"PROD_PLAYER_BOOSTER_BARREL_COUNT", 3, ITEMS};
+inline constexpr IntKey BOOSTER_STAR_COUNT{"PROD_PLAYER_BOOSTER_STAR_COUNT", 3, ITEMS};
+inline constexpr IntKey USERPOWER_WAND_COUNT{"PROD_PLAYER_USERPOWER_WAND_COUNT", 0, ITEMS};
+inline constexpr IntKey USERPOWER_BOOMERANG_COUNT{"PROD_PLAYER_USERPOWER_BOOMERANG_COUNT", 0, ITEMS};
+inline constexpr IntKey USERPOWER_BOWLINGBALL_COUNT{"PROD_PLAYER_USERPOWER_BOWLINGBALL_COUNT", 0, ITEMS};
+inline constexpr IntKey USERPOWER_SWAP_COUNT{"PROD_PLAYER_USERPOWER_SWAP_COUNT", 0, ITEMS};
 inline constexpr FlagFamily USER_POWER_ALREADY_CLAIMED{"PROD_USER_POWER_ALREADY_CLAIMED_"};
 inline constexpr FlagFamily USER_POWER_FEATURE_ALREADY_PRESENTED{"PROD_USER_POWER_FEATURE_ALREADY_PRESENTED_"};
 inline constexpr FlagFamily LEVEL_FEATURE_ALREADY_PRESENTED{"PROD_LEVEL_FEATURE_ALREADY_PRESENTED_"};
 inline constexpr IntKey LEVEL_CHEST_CLAIMED_AT{"PROD_LEVEL_CHEST_CLAIMED_AT"};
-inline constexpr IntKey STAR_CHEST_CURRENT_STARS{"PROD_STAR_CHEST_CURRENT_STARS"};
+inline constexpr IntKey STAR_CHEST_CURRENT_STARS{"PROD_STAR_CHEST_CURRENT_STARS", 0, {0}};
 inline constexpr IntKey STAR_CHEST_STARS_LEFT_TO_GIVE{"PROD_STAR_CHEST_STARS_LEFT_TO_GIVE"};
 inline constexpr IntKey CURRENT_LEVEL_ATTEMPTS_KEY{"PROD_CURRENT_LEVEL_ATTEMPTS_KEY"};
 inline constexpr IntKey CURRENT_LEVEL_USED_MOVES_KEY{"PROD_CURRENT_LEVEL_USED_MOVES_KEY"};
-inline constexpr IntKey PIGGYBANK_STARS{"PROD_PIGGYBANK_STARS"};
-inline constexpr IntKey PIGGYBANK_LEVEL{"PROD_PIGGYBANK_LEVEL", 1};
+/// What a won level has earned and the menu has yet to pay: its stars for the star chest, and a medal if the medal
+/// quest takes one then. Kept from the moment of the win, so that a game which ends before the menu loses neither.
+inline constexpr IntKey WIN_STARS_OWED{"PROD_WIN_STARS_OWED", 0, {0, 3}};
+inline constexpr BoolKey WIN_MEDAL_OWED{"PROD_WIN_MEDAL_OWED"};
+inline constexpr IntKey PIGGYBANK_STARS{"PROD_PIGGYBANK_STARS", 0, {0}};
+inline constexpr IntKey PIGGYBANK_LEVEL{"PROD_PIGGYBANK_LEVEL", 1, {1, 3}};
 
 // Timed powers and free items.
 inline constexpr BoolKey INFINITE_LIVES_ENABLED{"PROD_INFINITE_LIVES_ENABLED"};
@@ -84,10 +94,10 @@ inline constexpr BoolKey EVENT_TEAM_CHEST_SHOULD_DISPLAY_FINISHED{"PROD_EVENT_TE
 inline constexpr IntKey EVENT_TEAM_CHEST_CACHED_ACHIEVED_STARS{"PROD_EVENT_TEAM_CHEST_CACHED_ACHIEVED_STARS"};
 inline constexpr IntKey EVENT_TEAM_CHEST_CACHED_REQUIRED_STARS{"PROD_EVENT_TEAM_CHEST_CACHED_REQUIRED_STARS"};
 inline constexpr BoolKey IS_LEVEL_RUSH_ACTIVE{"PROD_IS_LEVEL_RUSH_ACTIVE"};
-inline constexpr IntKey LEVEL_RUSH_STATE{"PROD_LEVEL_RUSH_STATE"};
+inline constexpr IntKey LEVEL_RUSH_STATE{"PROD_LEVEL_RUSH_STATE", 0, {0, 3}};
 inline constexpr DateKey LEVEL_RUSH_FINISH_DATE{"PROD_LEVEL_RUSH_FINISH_DATE"};
 inline constexpr BoolKey IS_MEDAL_QUEST_ACTIVE{"PROD_IS_MEDAL_QUEST_ACTIVE"};
-inline constexpr IntKey MEDAL_QUEST_MEDALCOUNT{"PROD_MEDAL_QUEST_MEDALCOUNT"};
+inline constexpr IntKey MEDAL_QUEST_MEDALCOUNT{"PROD_MEDAL_QUEST_MEDALCOUNT", 0, {0, 20}};
 inline constexpr DateKey MEDAL_QUEST_FINISH_DATE{"PROD_MEDAL_QUEST_FINISH_DATE"};
 inline constexpr BoolKey IS_MEDAL_QUEST_REWARD_AVAILABLE{"PROD_IS_MEDAL_QUEST_REWARD_AVAILABLE"};
 inline constexpr BoolKey MEDAL_QUEST_PREVIOUS_REWARD_CLAIMED{"PROD_MEDAL_QUEST_PREVIOUS_REWARD_CLAIMED"};
@@ -111,7 +121,7 @@ inline constexpr StringKey HEAVEN_TRIAL_TIME_LEFT{"PROD_HEAVEN_TRIAL_DAYS_LEFT",
 inline constexpr IntKey HEAVEN_TRIAL_RANK{"PROD_HEAVEN_TRIAL_RANK"};
 
 // Weekly reward, shop offers and the stored server reward.
-inline constexpr IntKey WEEKLY_REWARD_DAYS_COUNT_KEY{"PROD_WEEKLY_REWARD_DAYS_COUNT_KEY"};
+inline constexpr IntKey WEEKLY_REWARD_DAYS_COUNT_KEY{"PROD_WEEKLY_REWARD_DAYS_COUNT_KEY", 0, {0, 7}};
 inline constexpr BoolKey WEEKLY_REWARD_AVAILABLE_KEY{"PROD_WEEKLY_REWARD_AVAILABLE_KEY"};
 inline constexpr BoolKey WEEKLY_REWARD_DAYS_FIXED{"PROD_WEEKLY_REWARD_DAYS_FIXED"};
 inline constexpr BoolKey SHOP_LIMITED_OFFER_ACTIVE{"PROD_SHOP_LIMITED_OFFER_ACTIVE"};
@@ -126,6 +136,12 @@ inline constexpr BoolKey SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME{
 inline constexpr StringKey GRANTED_TRANSACTIONS{"PROD_GrantedTransactions", " "};
 inline constexpr BoolKey SERVER_REWARD_STORED_KEY{"PROD_SERVER_REWARD_STORED_KEY"};
 inline constexpr NumberKey<Backend::PendingRewardType> SERVER_REWARD_TYPE_KEY{"PROD_SERVER_REWARD_TYPE_KEY"};
+/// A claim that is out, or whose answer was lost: the server may have handed the reward over all the same.
+inline constexpr StringKey SERVER_REWARD_CLAIM_ID{"PROD_SERVER_REWARD_CLAIM_ID"};
+inline constexpr NumberKey<Backend::PendingRewardType> SERVER_REWARD_CLAIM_TYPE{"PROD_SERVER_REWARD_CLAIM_TYPE"};
+/// The server answers a repeated claim as it did the first, so these are not stored twice. Only the lost claim and a
+/// reward listed by a snapshot from before its claim are asked for again, so a few suffice.
+inline constexpr RecentIdsKey STORED_SERVER_REWARDS{"PROD_STORED_SERVER_REWARDS", 16};
 
 // Rewarded-ad counters.
 inline constexpr IntKey AD_LIMIT{"PROD_AD_LIMIT", 2};
@@ -136,7 +152,7 @@ inline constexpr BoolKey PLAY_WITH_AD_TUTORIAL_DISPLAYED{"PROD_PLAY_WITH_AD_TUTO
 inline constexpr IntKey EXTRA_MOVES_AD_COUNT_TODAY{"PROD_EXTRA_MOVES_AD_COUNT_TODAY"};
 inline constexpr BoolKey EXTRA_MOVES_AD_USED{"PROD_EXTRA_MOVES_AD_USED"};
 inline constexpr IntKey EXTRA_MOVES_AD_USED_DAY{"PROD_EXTRA_MOVES_AD_USED_DAY", -1};
-inline constexpr IntKey ADS_LEFT_KEY{"PROD_ADS_LEFT_KEY"};
+inline constexpr IntKey ADS_LEFT_KEY{"PROD_ADS_LEFT_KEY", 0, {0, 5}};
 inline constexpr IntKey ADS_DAY_KEY{"PROD_ADS_DAY_KEY", -1};
 
 // Profile and team cache.
@@ -154,6 +170,34 @@ inline constexpr IntKey CACHED_TEAM_FLAG_ID_KEY{"PROD_CACHED_TEAM_FLAG_ID_KEY"};
 inline constexpr BoolKey CACHED_IS_TEAM_LEADER_KEY{"PROD_CACHED_IS_TEAM_LEADER_KEY"};
 inline constexpr IntKey REQUESTING_LIVES_VALUE_KEY{"PROD_REQUESTING_LIVES_VALUE_KEY", -1};
 inline constexpr StringKey HELP_REWARDS_KEY{"PROD_HELP_REWARDS_KEY"};
+/// Set while a claim of lives is out, and kept when its answer is lost.
+inline constexpr BoolKey HELP_REWARDS_CLAIM_OUT{"PROD_HELP_REWARDS_CLAIM_OUT"};
+/// A claim hands over again the latest gifts of earlier claims, so each is added once. Twice as many as the server
+/// repeats would cover every gift that can come again; this keeps a margin above that.
+inline constexpr RecentIdsKey ADDED_HELP_REWARDS{"PROD_ADDED_HELP_REWARDS",
+                                                 4 * Backend::Limits::LIVES_HANDED_OVER_AGAIN};
 inline constexpr StringKey LAST_TEAM_MESSAGE_ID{"PROD_LAST_TEAM_MESSAGE_ID"};
+
+/// The counts that have a range, which a start brings back within it.
+inline constexpr std::array RANGED{
+    &CURRENT_LEVEL_NUMBER,
+    &REMAINING_HEALTH_COUNT,
+    &REMAINING_COINS_COUNT,
+    &BOOSTER_ROCKET_COUNT,
+    &BOOSTER_BARREL_COUNT,
+    &BOOSTER_STAR_COUNT,
+    &USERPOWER_WAND_COUNT,
+    &USERPOWER_BOOMERANG_COUNT,
+    &USERPOWER_BOWLINGBALL_COUNT,
+    &USERPOWER_SWAP_COUNT,
+    &STAR_CHEST_CURRENT_STARS,
+    &PIGGYBANK_STARS,
+    &PIGGYBANK_LEVEL,
+    &LEVEL_RUSH_STATE,
+    &MEDAL_QUEST_MEDALCOUNT,
+    &WEEKLY_REWARD_DAYS_COUNT_KEY,
+    &WIN_STARS_OWED,
+    &ADS_LEFT_KEY,
+};
 
 } // namespace PlayerKeys

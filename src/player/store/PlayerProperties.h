@@ -54,6 +54,10 @@ public:
     void SetCurrentLevelAttempts(int value) { PlayerKeys::CURRENT_LEVEL_ATTEMPTS_KEY.Set(value); }
     int GetCurrentLevelUsedMoves() const { return PlayerKeys::CURRENT_LEVEL_USED_MOVES_KEY.Get(); }
     void SetCurrentLevelUsedMoves(int value) { PlayerKeys::CURRENT_LEVEL_USED_MOVES_KEY.Set(value); }
+    int WinStarsOwed() const { return PlayerKeys::WIN_STARS_OWED.Get(); }
+    void SetWinStarsOwed(int value) { PlayerKeys::WIN_STARS_OWED.Set(value); }
+    bool IsWinMedalOwed() const { return PlayerKeys::WIN_MEDAL_OWED.Get(); }
+    void SetIsWinMedalOwed(bool value) { PlayerKeys::WIN_MEDAL_OWED.Set(value); }
     int PiggyBankStars() const { return PlayerKeys::PIGGYBANK_STARS.Get(); }
     void SetPiggyBankStars(int value) { PlayerKeys::PIGGYBANK_STARS.Set(value); }
     int PiggyBankLevel() const { return PlayerKeys::PIGGYBANK_LEVEL.Get(); }
@@ -161,6 +165,8 @@ public:
     void SetIsServerRewardStored(bool value) { PlayerKeys::SERVER_REWARD_STORED_KEY.Set(value); }
     Backend::PendingRewardType ServerRewardType() const { return PlayerKeys::SERVER_REWARD_TYPE_KEY.Get(); }
     void SetServerRewardType(Backend::PendingRewardType value) { PlayerKeys::SERVER_REWARD_TYPE_KEY.Set(value); }
+    bool IsHelpRewardsClaimOut() const { return PlayerKeys::HELP_REWARDS_CLAIM_OUT.Get(); }
+    void SetHelpRewardsClaimOut(bool value) { PlayerKeys::HELP_REWARDS_CLAIM_OUT.Set(value); }
 
     // Rewarded-ad counters.
     int DailyAdLimit() const { return PlayerKeys::AD_LIMIT.Get(); }

@@ -2,6 +2,8 @@
 
 #include "platform/DateTime.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,23 +24,42 @@ struct StoredKey {
     void Delete() const;
 };
 
+/// The values that a count may take. Reads and writes both keep to it, so that a hand-edited or damaged save reads as
+/// the nearest value that the game could have written.
+struct Range {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+
+    constexpr int Clamp(int value) const { return std::clamp(value, lowest, highest); }
+};
+
 /// An integer, an enumeration, or a flag that is true only for exactly 1.
 template <class T>
 struct NumberKey : StoredKey {
-    constexpr explicit NumberKey(std::string_view name, T fallback = {}) : StoredKey{name}, fallback(fallback) {}
+    constexpr explicit NumberKey(std::string_view name, T fallback = {}, Range range = {})
+        : StoredKey{name}, fallback(fallback), range(range)
+    {}
 
     T Get() const
     {
-        const int stored = StoredValues::GetInt(name, static_cast<int>(fallback));
+        const int stored = range.Clamp(StoredValues::GetInt(name, static_cast<int>(fallback)));
         if constexpr (std::is_same_v<T, bool>) {
             return stored == 1;
         } else {
             return static_cast<T>(stored);
         }
     }
-    void Set(T value) const { StoredValues::SetInt(name, static_cast<int>(value)); }
+    void Set(T value) const { StoredValues::SetInt(name, range.Clamp(static_cast<int>(value))); }
+    /// Stores the value as it reads, if it is stored at all.
+    void Normalize() const
+    {
+        if (Exists()) {
+            Set(Get());
+        }
+    }
 
     T fallback;
+    Range range;
 };
 
 using IntKey = NumberKey<int>;
@@ -74,4 +95,16 @@ struct FlagFamily {
     std::string KeyOf(std::string_view member) const { return std::string(prefix).append(member); }
     bool IsSet(std::string_view member) const { return BoolKey(KeyOf(member)).Get(); }
     void Set(std::string_view member) const { BoolKey(KeyOf(member)).Set(true); }
+};
+
+/// The latest ids that something has been done for, newest first, each between spaces. Only the latest `capacity` are
+/// kept, so that the saved game does not grow for ever. An id holds no space.
+struct RecentIdsKey : StoredKey {
+    constexpr RecentIdsKey(std::string_view name, std::size_t capacity) : StoredKey{name}, capacity(capacity) {}
+
+    bool Contains(std::string_view id) const;
+    /// False, and no change, when it is there already.
+    bool Add(std::string_view id) const;
+
+    std::size_t capacity;
 };

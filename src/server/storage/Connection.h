@@ -102,7 +102,7 @@ public:
     void Read(Value& value)
     {
         if constexpr (requires { value.Columns(); }) {
-            std::apply([this](auto&... columns) { (Read(columns), ...); }, value.Columns());
+            std::apply([&](auto&... columns) { (Read(columns), ...); }, value.Columns());
         } else if constexpr (std::is_same_v<Value, std::string>) {
             value = statement.Text(column++);
         } else if constexpr (std::is_same_v<Value, Time>) {

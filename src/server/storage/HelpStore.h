@@ -23,6 +23,7 @@ struct HelpStore {
     void AddGift(const Player& giver, const Player& receiver);
 
     bool HasUnclaimedGifts(Id playerId);
+    /// The unclaimed gifts, now claimed, and again the latest that earlier claims took.
     std::vector<Gift> ClaimGifts(Id playerId);
 
     Connection& db;

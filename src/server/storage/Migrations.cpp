@@ -467,10 +467,22 @@ CREATE TABLE stand_in_tokens (
 );
 )sql";
 
+// A claim hands over its gifts again with the next ones, since its answer may have been lost on the way; the game takes
+// each gift once. Gifts claimed before this are never handed over again: no game has a record of them.
+constexpr std::string_view REPEATABLE_CLAIMS = R"sql(
+ALTER TABLE gifts ADD COLUMN claim_tick INTEGER;
+CREATE INDEX gifts_by_claim ON gifts (receiver_id, claim_tick);
+)sql";
+
+constexpr std::string_view POSTGRESQL_REPEATABLE_CLAIMS = R"sql(
+ALTER TABLE gifts ADD COLUMN claim_tick BIGINT;
+CREATE INDEX gifts_by_claim ON gifts (receiver_id, claim_tick);
+)sql";
+
 /// A database's version is the number of these that it has run. Append to both lists; never edit a released step.
-constexpr std::array SQLITE_STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN};
+constexpr std::array SQLITE_STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS};
 constexpr std::array POSTGRESQL_STEPS{POSTGRESQL_ACCOUNTS_AND_TEAMS, POSTGRESQL_LEVELS_AND_COMPETITIONS,
-                                      POSTGRESQL_SUPPORT_AND_STAND_IN};
+                                      POSTGRESQL_SUPPORT_AND_STAND_IN, POSTGRESQL_REPEATABLE_CLAIMS};
 static_assert(SQLITE_STEPS.size() == POSTGRESQL_STEPS.size(), "each step must be written for both engines");
 constexpr std::size_t LATEST = SQLITE_STEPS.size();
 

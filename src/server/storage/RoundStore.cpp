@@ -116,8 +116,7 @@ std::vector<Reward> RoundStore::PendingRewards(Id playerId)
 
 bool RoundStore::ClaimReward(Id playerId, Id rewardId)
 {
-    return db.Run("UPDATE rewards SET claimed = TRUE WHERE id = ? AND player_id = ? AND NOT claimed", rewardId,
-                  playerId);
+    return db.Run("UPDATE rewards SET claimed = TRUE WHERE id = ? AND player_id = ?", rewardId, playerId);
 }
 
 } // namespace server

@@ -69,7 +69,8 @@ struct RoundStore {
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
     std::vector<Reward> PendingRewards(Id playerId);
-    /// Answers whether the reward was this player's and still pending.
+    /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
+    /// may have been lost; the game grants each reward once.
     bool ClaimReward(Id playerId, Id rewardId);
 
     Connection& db;

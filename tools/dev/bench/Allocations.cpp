@@ -1,10 +1,12 @@
 #include "bench/Allocations.h"
 
+#include "platform/Sanitizers.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#ifndef __SANITIZE_ADDRESS__
+#ifndef TUMBLIX_ADDRESS_SANITIZER
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "gallery/Gallery.h"
 
+#include <fstream>
+
 namespace {
 
 void ShowLoading(Game& game)
@@ -32,6 +34,17 @@ void ShowToast(Game& game)
 void ShowMessage(Game& game)
 {
     game.Open<MessageDialog>("Team is full", "This team has no room left. Try another one, or start your own!");
+}
+
+/// A start on a saved game that cannot be read, and has no good copy.
+void ShowLostGame(Game& game)
+{
+    const std::filesystem::path data = game.Host().files->DataFolder();
+    for (const char* name : {"preferences", "preferences.previous"}) {
+        std::ofstream(data / name, std::ios::binary) << "damaged";
+    }
+    game.KillAndRestart();
+    game.UntilDialog<MessageDialog>();
 }
 
 void ShowParticlePresets(Game& game)
@@ -82,6 +95,7 @@ const GalleryPages PAGES{
     {"SyncPanel-facebook", [](Game& game) { ShowSyncPanel(game, true); }},
     {"Toast", ShowToast},
     {"MessageDialog", ShowMessage},
+    {"MessageDialog-lostGame", ShowLostGame},
     {"ApplicationExitDialog", [](Game& game) { game.Open<ApplicationExitDialog>(); }},
     {"DownloadUpdateDialog", [](Game& game) { game.Open<DownloadUpdateDialog>(); }},
     {"ParticlePresets", ShowParticlePresets},

@@ -77,6 +77,7 @@ void ShowStars(Game& game)
 {
     const auto result = std::make_shared<LevelEndedData>();
     result->achievedStars = 3;
+    PlayerData::Instance->SetWinStarsOwed(3);
     MenuManager::Instance->OnMenuReady(result);
     game.Advance(1.7);
 }

@@ -3,6 +3,7 @@
 #include "dev/load/Nodes.h"
 #include "dev/load/Scenarios.h"
 #include "platform/headless/TemporaryFolder.h"
+#include "server/storage/Migrations.h"
 
 #include <poll.h>
 
@@ -113,6 +114,16 @@ Figures Measure(std::vector<Crowd>& crowds, const Scenario& scenario, double sec
     return {latencies.size() / taken.count(), p99->count()};
 }
 
+/// Players left from another run would change what is measured.
+void RequireNoPlayers(const server::StorageSettings& storage)
+{
+    const auto connection = server::Connect(storage, server::Connection::Mode::Write);
+    server::Migrate(*connection);
+    if (connection->Number("SELECT count(*) FROM players") != 0) {
+        throw std::runtime_error("the database already holds players: give the load an empty one");
+    }
+}
+
 std::vector<std::string> RunScenarios(const LoadOptions& options)
 {
     const platform::TemporaryFolder home;
@@ -121,6 +132,9 @@ std::vector<std::string> RunScenarios(const LoadOptions& options)
         .network = {.port = 0, .idleTimeout = server::Config::DAY},
         .storage = {.engine = server::EngineNamed(options.engine).value(), .connection = options.connection}};
     const server::Time now = config.teamChest.schedule.start; // All four competitions run on this day.
+    if (config.storage.engine == server::Engine::Postgresql) {
+        RequireNoPlayers(config.storage);
+    }
     const Population players = SeedPlayers(config, now, options.players);
     const ServerNodes nodes{config, options.nodes, now};
 

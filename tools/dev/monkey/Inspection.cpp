@@ -113,8 +113,9 @@ std::vector<std::string> Inspection::Problems()
 {
     std::vector<std::string> problems = LevelProblems();
     for (const auto& [key, least, most] : STORED_BOUNDS) {
-        if (key.Get() < least || key.Get() > most) {
-            problems.push_back(fmt::format("{} is {}", key.name, key.Get()));
+        // As stored, since reads keep to a range of their own.
+        if (const int stored = StoredValues::GetInt(key.name, key.fallback); stored < least || stored > most) {
+            problems.push_back(fmt::format("{} is {}", key.name, stored));
         }
     }
     VisitActive(Scenes::Top(), [&problems](const Node& node) {
