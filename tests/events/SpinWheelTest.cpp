@@ -1,11 +1,13 @@
 #include "events/wheel/SpinWheel.h"
 
+#include "engine/time/Time.h"
 #include "events/EventsSupport.h"
 #include "events/wheel/SpinWheelDialog.h"
 #include "level/GameManager.h"
 #include "level/dialogs/OutOfMovesDialog.h"
 #include "menu/shop/ShopDialogInGame.h"
 #include "player/PlayerData.h"
+#include "player/rewards/RewardManager.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +119,24 @@ TEST(SpinWheel, OpensTheShopForAPlayerWhoCannotPay)
     game.UntilDialog<ShopDialogInGame>();
     EXPECT_EQ(DialogManager::Instance->QueueLength(), 0u);
     EXPECT_EQ(PlayerData::Instance->GetCoins(), 99);
+}
+
+TEST(SpinWheel, DrawsItsSlowDownWhenItOpensAndShowsThePrizeHalfASecondAfterItStops)
+{
+    constexpr std::uint64_t SEED = 77;
+    Game game;
+    Random::Rules().Seed(SEED);
+    game.Open<SpinWheelDialog>(DAILY, false);
+    Random::Rules().Seed(SEED);
+    RewardManager::GenerateSpinWheelRewards(DAILY, true);
+    const double slowDown = Random::Rules().Range(7.0f, 15.0f);
+    // Whatever else draws in the meantime does not change it.
+    Random::Rules().Seed(SEED + 1);
+
+    game.Tap("Stop");
+    const double stopped = Time::Now();
+    game.Until([&] { return game.IsShown("Won"); });
+    EXPECT_NEAR(Time::Now() - stopped, slowDown + 0.5, 0.1);
 }
 
 TEST(SpinWheel, APointerTickKicksClockwiseOnAnEaseInAndIsTakenBackFromATenthOfASecond)

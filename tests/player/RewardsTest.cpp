@@ -206,6 +206,71 @@ TEST(RewardDraws, WheelAndDailyBonusWindowsOpenAtTheirValues)
     EXPECT_EQ(DailyBonusFor(LIVES, 8).rewardCount, 5);
 }
 
+/// A chest's items after its coins, read off a copy of the generator in the order in which they are
+/// to be drawn: the counts from r1, the timed window from r2, then the kinds and the minutes.
+constexpr RewardType BOOSTERS[] = {ROCKET, BARREL, STAR};
+constexpr RewardType POWERS[] = {WAND, BOOMERANG, BOWLING_BALL, SHUFFLE};
+
+RewardItems Replayed(Random& replay, int timedLast)
+{
+    constexpr int minutes[] = {5, 10, 15, 20};
+    const int r1 = replay.Range(0, 100);
+    const int r2 = replay.Range(0, 100);
+    const int boosterCount = r1 < 10 ? 2 : 1;
+    if (r2 >= 49 && r2 <= timedLast) {
+        const RewardType timed = replay.Range(0, 2) == 0 ? COOKIE_POWER : BOLT_POWER;
+        const RewardItem power(timed, replay.Pick(minutes));
+        const bool booster = replay.Range(0, 2) == 0;
+        return {power, {booster ? replay.Pick(BOOSTERS) : replay.Pick(POWERS), boosterCount}};
+    }
+    const RewardType booster = replay.Pick(BOOSTERS);
+    return {{booster, boosterCount}, {replay.Pick(POWERS), r1 > 90 ? 2 : 1}};
+}
+
+TEST(RewardDraws, ASeededChestGivesThePrizeOfEachValueInTurn)
+{
+    constexpr int small[] = {15, 20, 25, 30};
+    Game game{Save().WithLives(4)};
+    for (std::uint64_t seed = 1; seed <= 400; ++seed) {
+        Random replay(seed);
+        RewardItems star{{COINS, replay.Pick(small)}};
+        std::ranges::move(Replayed(replay, 52), std::back_inserter(star));
+        Random::Rules().Seed(seed);
+        EXPECT_EQ(GenerateStarChestRewards(), star) << seed;
+
+        replay.Seed(seed);
+        RewardItems level{{COINS, replay.Pick(small)}};
+        // A draw that refills the lives decides the chest's last item; no other is made for it.
+        if (const int r = replay.Range(0, 100); r >= 81) {
+            level.emplace_back(LIFE_FULL, 1);
+            level.emplace_back(r >= 91 ? replay.Pick(BOOSTERS) : replay.Pick(POWERS), 1);
+        } else {
+            std::ranges::move(Replayed(replay, 51), std::back_inserter(level));
+        }
+        Random::Rules().Seed(seed);
+        EXPECT_EQ(GenerateLevelChestRewards(), level) << seed;
+    }
+}
+
+TEST(RewardDraws, ASeededOutOfMovesWheelShufflesItsMovesInAfterItsDrawnFields)
+{
+    Game game;
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        Random::Rules().Seed(seed);
+        RewardItems expected;
+        std::generate_n(std::back_inserter(expected), 4, [] { return GenerateSpinwheelRandomReward(false); });
+        for (const int moves : {3, 6, 9, 12}) {
+            expected.emplace_back(MOVES, moves);
+        }
+        Random replay = Random::Rules();
+        for (int i = 0; i < 8; ++i) {
+            std::swap(expected[i], expected[replay.Range(i, 8)]);
+        }
+        Random::Rules().Seed(seed);
+        EXPECT_EQ(GenerateSpinWheelRewards(SpinWheelDialogType::OUT_OF_MOVES, false), expected) << seed;
+    }
+}
+
 TEST(RewardDraws, TheDailyBonusIsFairOverTheMillisecondsThatSeedIt)
 {
     Game game;

@@ -21,6 +21,8 @@ namespace {
 constexpr Vec2 WHEEL_PLACE{0.5f, 0.485f};
 constexpr Vec2 ABOVE_THE_SCREEN{0.5f, 1.3f};
 constexpr Ease STOP_TIME_CURVES[] = {Ease::OutQuad, Ease::OutSine, Ease::OutCubic};
+constexpr float MIN_STOP_TIME = 7;
+constexpr float MAX_STOP_TIME = 15;
 
 /// A wheel keeps its rewards until it is spun, so that closing and opening it cannot fish for better ones.
 PerRun<RewardItems> cachedDailyRewards;
@@ -43,6 +45,7 @@ void SpinWheelDialog::Initialize(SpinWheelDialogType type, bool isFree)
         cached = RewardManager::GenerateSpinWheelRewards(type, !costsCoins);
     }
     rewardsList = cached;
+    stopTime = Random::Rules().Range(MIN_STOP_TIME, MAX_STOP_TIME);
     wheel->ShowRewards(daily ? "pictures/wheel_daily" : "pictures/wheel_moves", rewardsList);
     title2->SetText(daily ? "Stop it to win a prize!" : "Stop it to win more moves!");
     price->SetActive(costsCoins);
@@ -143,7 +146,6 @@ bool SpinWheelDialog::PayForSpin()
 
 void SpinWheelDialog::SlowDown()
 {
-    const double stopTime = Random::Rules().Range(7.0f, 15.0f);
     const Tween braking = Animate().Float(1, 0, stopTime, [this](float speed) { wheel->stopSpeed = speed; });
     Timeline()
         .At(0, braking.Eased(Random::Rules().Pick(STOP_TIME_CURVES)))

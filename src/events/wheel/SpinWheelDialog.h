@@ -37,6 +37,8 @@ private:
     bool decided = false;
     RewardItems rewardsList;
     RewardItem wonReward;
+    /// How long the wheel slows down once stopped, in seconds; drawn when the wheel is laid out.
+    double stopTime = 0;
 
     Ref<SpinWheel> wheel;
     Ref<Text> title1;

@@ -3,6 +3,8 @@
 #include "player/rewards/RewardManager.h"
 #include "player/time/TimeManager.h"
 
+#include <optional>
+
 namespace RewardManager {
 
 namespace {
@@ -51,7 +53,11 @@ bool Within(int r, int first, int last)
     return r >= first && r <= last;
 }
 
-/// What the star chest and the level chest share after their coins: `timedLast` closes the window from 49.
+/// The last value of the timed power's window, which opens at 49.
+constexpr int STAR_CHEST_TIMED_LAST = 52;
+constexpr int LEVEL_CHEST_TIMED_LAST = 51;
+
+/// What the star chest and the level chest share after their coins.
 RewardItems ChestContents(RewardItem coins, int r1, int r2, int timedLast)
 {
     const int boosters = r1 < 10 ? 2 : 1;
@@ -61,6 +67,15 @@ RewardItems ChestContents(RewardItem coins, int r1, int r2, int timedLast)
                 Between(0, 1) == 0 ? GetRandomBoosterReward(boosters) : GetRandomUserPowerReward(boosters)};
     }
     return {coins, GetRandomBoosterReward(boosters), GetRandomUserPowerReward(userPowers)};
+}
+
+/// A level chest refills the lives of a player who lacks some, on a high enough draw.
+std::optional<RewardItems> FullLivesChest(const RewardItem& coins, int r)
+{
+    if (r < 81 || !LacksLives()) {
+        return std::nullopt;
+    }
+    return RewardItems{coins, {LIFE_FULL, 1}, r >= 91 ? GetRandomBoosterReward(1) : GetRandomUserPowerReward(1)};
 }
 
 } // namespace
@@ -102,16 +117,16 @@ RewardItem GetRandomTimedBoosterReward(int overrideCount)
 
 RewardItems StarChestFor(int r1, int r2)
 {
-    return ChestContents({COINS, GetRandomCoinsCount()}, r1, r2, 52);
+    return ChestContents({COINS, GetRandomCoinsCount()}, r1, r2, STAR_CHEST_TIMED_LAST);
 }
 
 RewardItems LevelChestFor(int r, int r1, int r2)
 {
     const RewardItem coins(COINS, GetRandomCoinsCount());
-    if (r >= 81 && LacksLives()) {
-        return {coins, {LIFE_FULL, 1}, r >= 91 ? GetRandomBoosterReward(1) : GetRandomUserPowerReward(1)};
+    if (auto chest = FullLivesChest(coins, r)) {
+        return std::move(*chest);
     }
-    return ChestContents(coins, r1, r2, 51);
+    return ChestContents(coins, r1, r2, LEVEL_CHEST_TIMED_LAST);
 }
 
 RewardItem DailyBonusFor(RewardType type, int r)
@@ -149,17 +164,23 @@ RewardItem SpinwheelFieldFor(RewardType type, int r, bool fromAd)
     return {type, Between(1, 2)};
 }
 
+// The coins are drawn first and each decision after them, only when it is reached, so that a seeded
+// game finds the same chest whichever draws a branch leaves out.
 RewardItems GenerateStarChestRewards()
 {
+    const RewardItem coins(COINS, GetRandomCoinsCount());
     const int r1 = Percentile();
-    return StarChestFor(r1, Percentile());
+    return ChestContents(coins, r1, Percentile(), STAR_CHEST_TIMED_LAST);
 }
 
 RewardItems GenerateLevelChestRewards()
 {
-    const int r = Percentile();
+    const RewardItem coins(COINS, GetRandomCoinsCount());
+    if (auto chest = FullLivesChest(coins, Percentile())) {
+        return std::move(*chest);
+    }
     const int r1 = Percentile();
-    return LevelChestFor(r, r1, Percentile());
+    return ChestContents(coins, r1, Percentile(), LEVEL_CHEST_TIMED_LAST);
 }
 
 RewardItems GenerateTeamChestRewards()
@@ -194,14 +215,16 @@ RewardItem GenerateSpinwheelRandomReward(bool fromAd)
 
 RewardItems GenerateSpinWheelRewards(SpinWheelDialogType type, bool fromAd)
 {
+    // The drawn fields come before the moves, which the shuffle then spreads over the wheel.
+    const bool moves = type == SpinWheelDialogType::OUT_OF_MOVES;
     RewardItems fields;
-    if (type == SpinWheelDialogType::OUT_OF_MOVES) {
-        for (const int moves : WHEEL_MOVES) {
-            fields.emplace_back(MOVES, moves);
-        }
-    }
-    while (fields.size() < WHEEL_FIELDS) {
+    while (fields.size() < WHEEL_FIELDS - (moves ? std::size(WHEEL_MOVES) : 0)) {
         fields.push_back(GenerateSpinwheelRandomReward(fromAd));
+    }
+    if (moves) {
+        for (const int count : WHEEL_MOVES) {
+            fields.emplace_back(MOVES, count);
+        }
     }
     MathUtils::Shuffle(fields);
     return fields;

@@ -34,6 +34,11 @@ std::string_view ComplaintAbout(const Backend::API::Failure& failure)
     return Toast::TRY_AGAIN_LATER;
 }
 
+std::string_view StatusName(const Wire::DataPacket& reply)
+{
+    return reply.statusCode ? reply.statusCode->displayName : "none";
+}
+
 /// Whether someone else has written since the message last seen: the player has read what they wrote themselves.
 bool HasUnread(const std::vector<Wire::ChatMessage>& newestLast, std::string_view lastSeenID)
 {
@@ -67,6 +72,7 @@ void LeaderboardsContents_ChatMessages::SendMessage(const std::string& typed)
     const Wire::ChatMessage message{.message = text, .emojiOnly = LanguageUtils::IsEmojiOnly(text)};
     const auto onReply = [this, message, typed](const Wire::DataPacket& reply) {
         ToggleSending(false);
+        Logs::Debug("Message sent {}", StatusName(reply));
         if (!reply.Succeeded()) {
             Toast::Show(Toast::TRY_AGAIN_LATER, MESSAGE_HEIGHT);
             return;
@@ -109,7 +115,10 @@ void LeaderboardsContents_ChatMessages::Build()
                              .Dock(ui::Anchor::Bottom, {0, -MenuModule::TAB_BAR_HEIGHT})
                              .SortingOrder(SortingOrder::MENU + 1)
                              .Bind(keyboard));
-    keyboard->onDone.Subscribe(this, &LeaderboardsContents_ChatMessages::SendMessage);
+    keyboard->onDone.Subscribe(this, [this](const std::string& text) {
+        Logs::Debug("Keyboard message: {}", text);
+        SendMessage(text);
+    });
 }
 
 ui::Element LeaderboardsContents_ChatMessages::WriteButton()
@@ -136,6 +145,7 @@ void LeaderboardsContents_ChatMessages::OpenKeyboardClicked()
 
 void LeaderboardsContents_ChatMessages::OnMessagesReceived(const Wire::ChatMessageList& reply)
 {
+    Logs::Debug("RESP: {}", StatusName(reply));
     PlayerData& player = *PlayerData::Instance;
     if (!reply.Succeeded() || !player.IsInTeam()) {
         return;

@@ -1,5 +1,6 @@
 #include "social/leaderboards/MenuModule_Leaderboards.h"
 
+#include "core/util/Log.h"
 #include "player/PlayerData.h"
 #include "social/facebook/FBInvitePanel.h"
 #include "social/facebook/LeaderboardsContents_Facebook.h"
@@ -124,8 +125,14 @@ void MenuModule_Leaderboards::OnCreated()
     Backend::FacebookAPI::OnFacebookLoginStateChanged.Subscribe(this,
                                                                 &MenuModule_Leaderboards::OnFacebookLoginStateChanged);
     Backend::API::OnBackendLogin.Subscribe(this, &MenuModule_Leaderboards::OnBackendConnected);
-    PlayerData::OnNicknameChanged.Subscribe(this, &MenuModule_Leaderboards::OnProfileChanged);
-    PlayerData::OnCountryChanged.Subscribe(this, &MenuModule_Leaderboards::OnProfileChanged);
+    PlayerData::OnNicknameChanged.Subscribe(this, [this] {
+        Logs::Debug("onNicknameChanged");
+        OnProfileChanged();
+    });
+    PlayerData::OnCountryChanged.Subscribe(this, [this] {
+        Logs::Debug("onCountryChanged: {}", PlayerData::Instance->GetCachedCountry());
+        OnProfileChanged();
+    });
     if (Backend::API::IsConnectedToServer()) {
         OnBackendConnected();
     }
