@@ -106,6 +106,33 @@ TEST(Access, BadBodiesAreRefusedOnEveryEndpoint)
     EXPECT_EQ(server.CountRequests("DATABASE_ERROR"), 0);
 }
 
+TEST(Access, TextsThatHoldANulAreRefusedAndTheRestKept)
+{
+    const TestServer server;
+    auto team = TeamOf(server, 1);
+    TestPlayer& player = team.front();
+    player.SetNickname("Ada");
+    const std::string nul{"a\0b", 3};
+    const std::vector<std::pair<const Endpoint&, std::string>> cases = {
+        {API_CHANGE_NICKNAME, ToJson(ChangeNicknameRequest{.nickname = nul})},
+        {API_TEAM_SEND_MESSAGE, ToJson(ChatMessage{.message = nul})},
+        {API_LOGDATA, ToJson(LogDataRequest{.dataList = {"fine", nul}})},
+        {API_CONTACT, ToJson(ContactRequest{.email = "ada@example.com", .issue = nul})},
+        {API_CHANGE_NICKNAME, R"({"nickname":"Bo","unread":"\u0000"})"},
+    };
+    for (const auto& [endpoint, body] : cases) {
+        EXPECT_EQ(StatusOf(player.Send(endpoint, body)), StatusCode::INVALID_DATA) << body;
+    }
+    EXPECT_EQ(player.Get(API_SERVER_SNAPSHOT).user->nickname, "Ada");
+    EXPECT_THAT(player.Get(API_TEAM_MESSAGES).list, IsEmpty());
+
+    // A backslash that is itself escaped begins no escape.
+    const auto renamed = player.Post(API_CHANGE_NICKNAME, {.nickname = "Bo\\u0000"});
+    EXPECT_TRUE(renamed.ok);
+    EXPECT_EQ(player.Get(API_SERVER_SNAPSHOT).user->nickname, "Bo\\u0000");
+    EXPECT_EQ(server.CountRequests("DATABASE_ERROR"), 0);
+}
+
 TEST(Access, IdleConnectionsHoldNobodyUpAndAreClosed)
 {
     const TestServer server{"network.idle_seconds = 1"};

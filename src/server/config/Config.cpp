@@ -48,7 +48,11 @@ void ReadStorage(SettingsFile& file, Config::Storage& storage)
     }
     file.Read("storage.database", storage.database);
     file.Read("storage.connection", storage.connection);
-    file.Read("storage.readers", storage.readers, 1, MOST_THREADS);
+    int readers = 0;
+    file.Read("storage.readers", readers, 1, MOST_THREADS);
+    if (readers > 0) {
+        storage.readers = readers;
+    }
 }
 
 void ReadLimits(SettingsFile& file, Config::Limits& limits)

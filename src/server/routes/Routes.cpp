@@ -45,11 +45,27 @@ Route Bind(Backend::GetEndpoint<Response> endpoint, Route::Effect effect, Respon
     return {endpoint, effect, answer, RefusalReply<Response>};
 }
 
+/// Whether a text in the JSON holds U+0000, which only an escape can write there. No game sends one, and PostgreSQL
+/// cannot keep one, so both engines refuse it alike.
+bool SpellsNul(std::string_view json)
+{
+    for (std::size_t index = 0; index < json.size(); ++index) {
+        if (json[index] == '\\') {
+            if (json.substr(index + 1, 5) == "u0000") {
+                return true;
+            }
+            ++index; // The escaped character, which may be a backslash itself.
+        }
+    }
+    return false;
+}
+
 template <class Request, class Response>
 Route Bind(Backend::PostEndpoint<Request, Response> endpoint, Route::Effect effect,
            Response (*rule)(Call&, const Request&))
 {
     const auto answer = [rule](Call& call, std::string_view body) {
+        Require(!SpellsNul(body));
         return PacketReply(rule(call, Required(Backend::FromJson<Request>(body))));
     };
     return {endpoint, effect, answer, RefusalReply<Response>};

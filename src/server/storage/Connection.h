@@ -28,7 +28,10 @@ struct StorageSettings {
     std::filesystem::path database = "tumblix.sqlite"; ///< SQLite's file.
     /// PostgreSQL's, as libpq reads it: "key=value ..." or a URI. Empty takes all from libpq's PG* variables.
     std::string connection;
-    int readers = 4;
+    /// Threads for queries. SQLite's work in this process; PostgreSQL's mostly wait for the database, so it takes more.
+    std::optional<int> readers;
+
+    int Readers() const { return readers.value_or(engine == Engine::Sqlite ? 4 : 16); }
 };
 
 /// A failure that the database reported. Its code is the engine's, such as PostgreSQL's SQLSTATE.
@@ -129,6 +132,13 @@ public:
 
     /// Several statements without parameters.
     virtual void RunScript(const std::string& sql) = 0;
+
+    /// Starts a transaction with a script like `RunScript`'s. An engine may send it along with the next statement,
+    /// which then reports its failure.
+    virtual void Begin(const std::string& script) { RunScript(script); }
+    /// Ends a transaction that changed nothing. An engine may go on before the database answers, as there is nothing
+    /// left that could fail to be kept.
+    virtual void EndReading() { Run("COMMIT"); }
 
     /// Answers how many rows changed.
     template <class... Parameters>

@@ -43,14 +43,21 @@ bool IsConflict(const std::exception_ptr& failure)
     return false;
 }
 
+enum class Changes { Some, None };
+
 template <class Action>
-std::exception_ptr InTransaction(Connection& connection, std::string_view begin, const Action& action)
+std::exception_ptr InTransaction(Connection& connection, const std::string& begin, const Action& action,
+                                 Changes changes = Changes::Some)
 {
     auto failure = FailureOf([&] {
         connection.Reconnect();
-        connection.Run(begin);
+        connection.Begin(begin);
         action();
-        connection.Run("COMMIT");
+        if (changes == Changes::None) {
+            connection.EndReading();
+        } else {
+            connection.Run("COMMIT");
+        }
     });
     if (failure) {
         connection.Abandon();
@@ -80,7 +87,7 @@ std::vector<std::unique_ptr<Connection>> OpenConnections(const StorageSettings& 
         std::vector<std::unique_ptr<Connection>> connections;
         std::generate_n(std::back_inserter(connections), writerCount + (sqlite ? 1 : 0),
                         [&] { return Connect(settings, Connection::Mode::Write); });
-        std::generate_n(std::back_inserter(connections), settings.readers,
+        std::generate_n(std::back_inserter(connections), settings.Readers(),
                         [&] { return Connect(settings, Connection::Mode::Read); });
         return connections;
     } catch (const std::exception& error) {
@@ -133,12 +140,13 @@ void Database::Submit(WorkQueue<Job>& queue, Job& job)
 void Database::RunReads(Connection& connection)
 {
     // PostgreSQL's default would let each statement see a different moment.
-    const std::string_view begin =
+    const std::string begin =
         connection.Kind() == Engine::Sqlite ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
     Store store{connection};
     for (auto jobs = reads.Take(1); !jobs.empty(); jobs = reads.Take(1)) {
         const Job job = std::move(jobs.front());
-        job.done(InTransaction(connection, begin, [&] { job.work(store); }));
+        job.done(InTransaction(
+            connection, begin, [&] { job.work(store); }, Changes::None));
     }
 }
 
@@ -176,8 +184,8 @@ void Database::RunSerializableWrites(Connection& connection)
             std::exception_ptr refusal;
             outcome = FailureOf([&] {
                 connection.Reconnect();
-                // Each script is one round trip to the database.
-                connection.RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE; SAVEPOINT job");
+                // The beginning goes with the job's first statement, and the end is one round trip.
+                connection.Begin("BEGIN ISOLATION LEVEL SERIALIZABLE; SAVEPOINT job");
                 refusal = FailureOf([&] { job.work(store); });
                 if (IsConflict(refusal)) {
                     std::rethrow_exception(refusal);

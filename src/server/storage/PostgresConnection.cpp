@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <cstring>
+#include <ranges>
 #include <regex>
 
 namespace server {
@@ -149,13 +150,9 @@ private:
 
     void Execute()
     {
-        if (preparedIn != connection.Session() || preparedTypes != types) {
+        const bool prepare = preparedIn != connection.Session() || preparedTypes != types;
+        if (prepare) {
             name = fmt::format("s{}_{}", number, ++version);
-            connection.Check(
-                PQprepare(connection.Handle(), name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()),
-                "preparing a statement");
-            preparedIn = connection.Session();
-            preparedTypes = types;
         }
         std::vector<const char*> pointers;
         std::vector<int> lengths;
@@ -164,13 +161,17 @@ private:
             lengths.push_back(static_cast<int>(value.size()));
         }
         const std::vector<int> formats(values.size(), BINARY);
-        PGresult* const answer = PQexecPrepared(connection.Handle(), name.c_str(), static_cast<int>(values.size()),
-                                                pointers.data(), lengths.data(), formats.data(), TEXT);
-        const ExecStatusType status = PQresultStatus(answer);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            connection.Check(answer, "running a statement");
+        result = connection.Execute({.name = name.c_str(),
+                                     .sql = prepare ? sql.c_str() : nullptr,
+                                     .count = static_cast<int>(values.size()),
+                                     .types = types.data(),
+                                     .values = pointers.data(),
+                                     .lengths = lengths.data(),
+                                     .formats = formats.data()});
+        if (prepare) {
+            preparedIn = connection.Session();
+            preparedTypes = types;
         }
-        result = answer;
     }
 
     PostgresConnection& connection;
@@ -270,6 +271,7 @@ PostgresConnection::~PostgresConnection()
 void PostgresConnection::StartSession()
 {
     ++session;
+    ahead.clear();
     PQsetNoticeProcessor(
         connection, [](void*, const char*) {}, nullptr);
     RunScript(mode == Mode::Write ? WRITER_SESSION : READER_SESSION);
@@ -295,7 +297,125 @@ void PostgresConnection::Check(PGresult* result, std::string_view doing) const
 
 void PostgresConnection::RunScript(const std::string& sql)
 {
-    Check(PQexec(connection, sql.c_str()), "running a script");
+    Collect();
+    std::string script;
+    for (const std::string& statement : ahead) {
+        script += statement + "; ";
+    }
+    Check(PQexec(connection, (script + sql).c_str()), "running a script");
+    ahead.clear();
+}
+
+void PostgresConnection::Begin(const std::string& script)
+{
+    ahead.clear();
+    for (const auto part : std::views::split(script, ';')) {
+        std::string statement = Trimmed(std::string{part.begin(), part.end()}.c_str());
+        statement.erase(0, statement.find_first_not_of(" \t\n"));
+        if (!statement.empty()) {
+            ahead.push_back(std::move(statement));
+        }
+    }
+}
+
+void PostgresConnection::EndReading()
+{
+    // A transaction that ran no statement never reached the database.
+    if (!ahead.empty()) {
+        ahead.clear();
+        return;
+    }
+    Collect();
+    if (!PQsendQuery(connection, "COMMIT")) {
+        Check(nullptr, "ending a transaction");
+    }
+    unanswered = true;
+}
+
+void PostgresConnection::Collect() noexcept
+{
+    // A read-only transaction's end has nothing to report that its reads did not already show.
+    if (std::exchange(unanswered, false)) {
+        while (PGresult* const result = PQgetResult(connection)) {
+            PQclear(result);
+        }
+    }
+}
+
+PGresult* PostgresConnection::Execute(const Execution& execution)
+{
+    Collect();
+    if (!ahead.empty()) {
+        return ExecuteInPipeline(execution);
+    }
+    if (execution.sql) {
+        Check(PQprepare(connection, execution.name, execution.sql, execution.count, execution.types),
+              "preparing a statement");
+    }
+    PGresult* const result = PQexecPrepared(connection, execution.name, execution.count, execution.values,
+                                            execution.lengths, execution.formats, TEXT);
+    if (const ExecStatusType status = PQresultStatus(result); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        Check(result, "running a statement");
+    }
+    return result;
+}
+
+/// Each command sent in a pipeline has one result, and the pipeline ends with its sync. After a failure the database
+/// skips the rest, so the first failure is the one to report.
+PGresult* PostgresConnection::ExecuteInPipeline(const Execution& execution)
+{
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+    bool sent = PQenterPipelineMode(connection) == 1;
+    for (const std::string& statement : ahead) {
+        sent = sent && PQsendQueryParams(connection, statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, TEXT);
+    }
+    if (execution.sql) {
+        sent = sent && PQsendPrepare(connection, execution.name, execution.sql, execution.count, execution.types);
+    }
+    sent = sent && PQsendQueryPrepared(connection, execution.name, execution.count, execution.values, execution.lengths,
+                                       execution.formats, TEXT);
+    sent = sent && PQpipelineSync(connection);
+    std::vector<Result> results;
+    const std::size_t commands = ahead.size() + (execution.sql ? 2 : 1);
+    for (std::size_t ends = 0; sent && ends <= commands && PQstatus(connection) == CONNECTION_OK;) {
+        Result result{PQgetResult(connection), PQclear};
+        if (!result) {
+            ++ends;
+        } else if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
+            break;
+        } else {
+            results.push_back(std::move(result));
+        }
+    }
+    const bool left = PQexitPipelineMode(connection) == 1;
+    if (!sent || !left || results.size() != commands) {
+        // The connection is out of step with the database: only a new one can be trusted.
+        const std::string why = Trimmed(PQerrorMessage(connection));
+        if (PQstatus(connection) == CONNECTION_OK) {
+            PQreset(connection);
+            PQexitPipelineMode(connection);
+            try {
+                if (PQstatus(connection) == CONNECTION_OK) {
+                    StartSession();
+                }
+            } catch (const DatabaseError&) { // Reported as the statement's failure, below.
+            }
+        }
+        throw DatabaseError(fmt::format("PostgreSQL, running a statement: {}", why), CONNECTION_LOST);
+    }
+    auto result = results.begin();
+    for (; result != results.end() - (execution.sql ? 2 : 1); ++result) {
+        Check(result->release(), "beginning a transaction");
+    }
+    ahead.clear();
+    if (execution.sql) {
+        Check((result++)->release(), "preparing a statement");
+    }
+    if (const ExecStatusType status = PQresultStatus(result->get());
+        status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        Check(result->release(), "running a statement");
+    }
+    return result->release();
 }
 
 Id PostgresConnection::NextTick()
@@ -305,11 +425,14 @@ Id PostgresConnection::NextTick()
 
 void PostgresConnection::Abandon() noexcept
 {
+    Collect();
+    ahead.clear();
     PQclear(PQexec(connection, "ROLLBACK"));
 }
 
 void PostgresConnection::Reconnect()
 {
+    Collect();
     // A server that has closed the connection has said so on the socket, which libpq reads only when asked: first
     // its last words, then the end.
     for (int reads = 0; reads < 4 && PQstatus(connection) == CONNECTION_OK; ++reads) {

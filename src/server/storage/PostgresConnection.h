@@ -17,8 +17,21 @@ public:
     PostgresConnection(const std::string& settings, Mode mode);
     ~PostgresConnection() override;
 
+    /// A prepared statement's run, as libpq takes it.
+    struct Execution {
+        const char* name;
+        const char* sql; ///< To prepare it first, or null.
+        int count;
+        const unsigned* types;
+        const char* const* values;
+        const int* lengths;
+        const int* formats;
+    };
+
     Engine Kind() const override { return Engine::Postgresql; }
     void RunScript(const std::string& sql) override;
+    void Begin(const std::string& script) override;
+    void EndReading() override;
     Id NextTick() override;
     void Abandon() noexcept override;
     void Reconnect() override;
@@ -28,17 +41,26 @@ public:
     pg_conn* Handle() const { return connection; }
     /// Throws for a result that is not a success, and frees it.
     void Check(pg_result* result, std::string_view doing) const;
+    /// Sends what waits to begin the transaction along with the statement. Answers the statement's result, which the
+    /// caller frees, and throws for a failure.
+    pg_result* Execute(const Execution& execution);
 
 protected:
     Statement& Prepare(std::string_view sql) override;
 
 private:
     void StartSession();
+    pg_result* ExecuteInPipeline(const Execution& execution);
+    /// Reads the answer to a command that was sent without waiting for it.
+    void Collect() noexcept;
 
     const std::string settings;
     const Mode mode;
     pg_conn* connection = nullptr;
     int session = 0;
+    /// Statements without parameters that go before the next one, in the same round trip.
+    std::vector<std::string> ahead;
+    bool unanswered = false;
     std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
 };
 
