@@ -119,7 +119,7 @@ TEST(Nodes, KeepServingAndKeepEveryAcknowledgedWriteWhenOneIsKilled)
         const Progress progress = climbers[index].get();
         // The players took the nodes in turn.
         if (index % 3 != 1) {
-            EXPECT_EQ(progress.acknowledgedLevel, TOP);
+            EXPECT_EQ(progress.acknowledgedLevel, TOP) << progress.refusals << " steps were refused";
         }
         TestPlayer player{nodes.PortOf(0), nodes.CaFile()};
         player.token = progress.token;

@@ -82,19 +82,27 @@ inline std::vector<PendingRewardType> PendingRewards(TestPlayer& player)
 struct Progress {
     std::string token;
     int acknowledgedLevel = 1;
+    int refusals = 0;
 };
 
-/// Raises the player's level one at a time, up to the top or until a request fails.
+/// Raises the player's level one at a time, up to the top or until its server is gone. A step that the server refuses,
+/// as it may when the database is busy, is sent again, as the game does; it is not acknowledged, so it cannot be lost.
 inline Progress ClimbUntilCutOff(TestPlayer player, int top, std::atomic<int>& writes)
 {
+    constexpr int MOST_REFUSALS = 20;
+    int refusals = 0;
     try {
-        while (player.level < top) {
-            player.SetLevel(player.level + 1);
-            ++writes;
+        while (player.level < top && refusals < MOST_REFUSALS) {
+            if (player.Post(API_SEND_SYNC_VALUES, {.playerLevel = player.level + 1, .playerLives = 5}).Succeeded()) {
+                ++player.level;
+                ++writes;
+            } else {
+                ++refusals;
+            }
         }
     } catch (const std::runtime_error&) {
     }
-    return {player.token, player.level};
+    return {player.token, player.level, refusals};
 }
 
 /// The name of a reply's code, or "HTTP" and the status of one that has none.
