@@ -1,7 +1,7 @@
 #include "server/ServerTest.h"
+#include "support/server/ServerProcess.h"
 #include "support/server/TestDatabase.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,12 +16,8 @@ struct Outcome {
 /// The server program, to its end, with what it printed on either stream.
 Outcome RunProgram(std::vector<std::string> arguments)
 {
-    std::string program = TUMBLIX_SERVER_PROGRAM;
-    std::vector<char*> pointers{program.data()};
-    for (std::string& argument : arguments) {
-        pointers.push_back(argument.data());
-    }
-    pointers.push_back(nullptr);
+    std::vector<std::string> command{TUMBLIX_SERVER_PROGRAM};
+    std::ranges::move(arguments, std::back_inserter(command));
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
     posix_spawn_file_actions_t actions;
@@ -29,8 +25,7 @@ Outcome RunProgram(std::vector<std::string> arguments)
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
-    pid_t id = 0;
-    const int error = posix_spawn(&id, pointers[0], &actions, nullptr, pointers.data(), environ);
+    const pid_t id = SpawnProgram(std::move(command), actions);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     Outcome outcome;
@@ -39,7 +34,7 @@ Outcome RunProgram(std::vector<std::string> arguments)
         outcome.output.append(buffer, static_cast<std::size_t>(count));
     }
     close(ends[0]);
-    if (error == 0) {
+    if (id != 0) {
         waitpid(id, &outcome.status, 0);
     }
     return outcome;

@@ -3,6 +3,7 @@
 #include "server/storage/Connection.h"
 #include "support/server/TestPlayer.h"
 
+#include <spawn.h>
 #include <sys/types.h>
 
 #include <csignal>
@@ -36,3 +37,7 @@ private:
 
 /// The flags that put the program on this storage: "--engine", and "--connection" for PostgreSQL.
 std::vector<std::string> StorageArguments(const server::StorageSettings& storage);
+
+/// Starts a program, the first argument, without a shell and with the test's environment. Answers its id, or 0 when it
+/// could not be started.
+pid_t SpawnProgram(std::vector<std::string> arguments, const posix_spawn_file_actions_t& actions);
