@@ -188,7 +188,7 @@ std::vector<Text> Last(const std::vector<Text>& ids, std::size_t count)
     return {ids.end() - static_cast<std::ptrdiff_t>(count), ids.end()};
 }
 
-TEST(Help, AClaimHandsOverAgainTheLatestTenEarlierGiftsAndAllNewOnes)
+TEST(Help, AClaimHandsOverAgainAllThatTheLatestTookAndTheTenEarlierGiftsBeforeIt)
 {
     TestServer server;
     auto team = TeamOf(server, 6);
