@@ -4,9 +4,12 @@
 #include "server/Secrets.h"
 #include "server/ServerTest.h"
 #include "server/config/Config.h"
+#include "server/storage/Database.h"
 #include "server/storage/Migrations.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/TestDatabase.h"
+
+#include <latch>
 
 namespace server_test {
 namespace {
@@ -83,6 +86,33 @@ TEST(Program, UpgradesAnOlderDatabaseAsItStartsAndKeepsItsPlayers)
     EXPECT_EQ(upgraded->Number(EngineUnderTest() == server::Engine::Sqlite ? "PRAGMA user_version"
                                                                            : "SELECT version FROM schema_version"),
               static_cast<int>(server::LatestSchemaVersion()));
+}
+
+TEST(Program, ServersThatStartTogetherOnANewDatabaseMigrateItOnce)
+{
+    const platform::TemporaryFolder folder;
+    const auto database = DatabaseUnderTest();
+    auto storage = StorageOf(database.get());
+    storage.database = folder.Path() / "new.sqlite";
+    std::latch ready{6};
+    std::vector<std::future<void>> starts;
+    for (int count = 0; count < 6; ++count) {
+        starts.push_back(std::async(std::launch::async, [&] {
+            ready.arrive_and_wait();
+            server::Database{storage};
+        }));
+    }
+    for (auto& start : starts) {
+        EXPECT_NO_THROW(start.get());
+    }
+    const auto connection = server::Connect(storage, server::Connection::Mode::Read);
+    if (EngineUnderTest() == server::Engine::Sqlite) {
+        EXPECT_EQ(connection->Number("PRAGMA user_version"), static_cast<int>(server::LatestSchemaVersion()));
+    } else {
+        EXPECT_EQ(connection->Number("SELECT count(*) FROM schema_version"), 1);
+        EXPECT_EQ(connection->Number("SELECT max(version) FROM schema_version"),
+                  static_cast<int>(server::LatestSchemaVersion()));
+    }
 }
 
 TEST(Program, AnswersReadsWhileAWriteIsStuckAndNeverAcknowledgesAFailedOne)

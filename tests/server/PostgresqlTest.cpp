@@ -73,24 +73,5 @@ TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknow
     EXPECT_EQ(server.CountRequests(password), 0);
 }
 
-TEST(Postgresql, ServersThatStartTogetherOnANewDatabaseMigrateItOnce)
-{
-    const TestDatabase database;
-    std::latch ready{6};
-    std::vector<std::future<void>> starts;
-    for (int count = 0; count < 6; ++count) {
-        starts.push_back(std::async(std::launch::async, [&] {
-            ready.arrive_and_wait();
-            server::Database{database.Storage()};
-        }));
-    }
-    for (auto& start : starts) {
-        EXPECT_NO_THROW(start.get());
-    }
-    const auto connection = server::Connect(database.Storage(), server::Connection::Mode::Read);
-    EXPECT_EQ(connection->Number("SELECT count(*) FROM schema_version"), 1);
-    EXPECT_GT(connection->Number("SELECT max(version) FROM schema_version"), 0);
-}
-
 } // namespace
 } // namespace server_test

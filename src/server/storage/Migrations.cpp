@@ -497,12 +497,25 @@ void Refuse(std::size_t version)
     }
 }
 
+/// Each step reads the version inside its own write transaction, so that of servers that start together on one file,
+/// only the first runs it and the others find it done.
 void MigrateSqlite(Connection& connection, std::size_t target)
 {
-    const std::size_t version = connection.Number("PRAGMA user_version");
-    Refuse(version);
-    for (std::size_t step = version; step < target; ++step) {
-        connection.RunScript(fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT;", SQLITE_STEPS[step], step + 1));
+    for (;;) {
+        connection.RunScript("BEGIN IMMEDIATE");
+        try {
+            const std::size_t version = connection.Number("PRAGMA user_version");
+            Refuse(version);
+            if (version >= target) {
+                connection.RunScript("COMMIT");
+                return;
+            }
+            connection.RunScript(
+                fmt::format("{} PRAGMA user_version = {}; COMMIT;", SQLITE_STEPS[version], version + 1));
+        } catch (...) {
+            connection.Abandon();
+            throw;
+        }
     }
 }
 
