@@ -139,6 +139,7 @@ private:
 
     void LoadQuest();
     void ReportWinToQuest();
+    Routine SaveQuestProgress();
     void SpawnGameQuestIcon(Vec2 position, int count) const;
 
     LevelData* levelData = nullptr;
@@ -148,6 +149,7 @@ private:
     int maxScore = 1;
     /// Empty unless there is a challenge to make progress in.
     std::optional<Quest> quest;
+    RoutineHandle questSave;
     bool spawningTimedBoosters = false;
     bool spawnTimedBoostersFromAd = false;
 

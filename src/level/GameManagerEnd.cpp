@@ -69,9 +69,7 @@ void GameManager::Win()
     attempt.winPresented = true;
     SecureWin();
     ShowLogoAnimation();
-    // The quest icons fly at once, so what they count is saved with them.
     ReportWinToQuest();
-    platform::Current().preferences->Save();
 }
 
 void GameManager::ShowLogoAnimation()

@@ -5,6 +5,8 @@
 #include "level/GameManager.h"
 #include "level/QuestManager.h"
 #include "level/hud/ScorePanel.h"
+#include "platform/Host.h"
+#include "platform/Preferences.h"
 #include "player/PlayerData.h"
 
 void GameManager::SetScore(int value)
@@ -56,6 +58,17 @@ void GameManager::UpdateDailyChallengeObjective(QuestType type, int count, Vec2 
         AudioManager::Instance->Play(FxType::QUEST_GAME_ICON);
     }
     SpawnGameQuestIcon(position, count);
+    if (!questSave.IsRunning()) {
+        questSave = StartRoutine(SaveQuestProgress());
+    }
+}
+
+// The progress stays the player's whatever becomes of the level, so what an icon has counted must outlive a kill: it is
+// saved with the frame that shows it, once for all the counts of that frame.
+Routine GameManager::SaveQuestProgress()
+{
+    co_await Wait::EndOfFrame();
+    platform::Current().preferences->Save();
 }
 
 void GameManager::ReportWinToQuest()

@@ -173,6 +173,21 @@ TEST(LevelRun, ProgressGoesOnlyToTheQuestThatTheLevelBeganWith)
     EXPECT_EQ(player.DailyChallengeQuestProgress(), progress);
 }
 
+TEST(LevelRun, AKillInMidLevelKeepsWhatTheQuestHasCountedAndCostsALife)
+{
+    LevelGame game{LevelGame::AtLevel(41).WithLives(5)};
+    PlayerData::Instance->SetDailyChallengeQuestId(QuestType::BLOCKS);
+    game.StartLevel();
+    const int progress = PlayerData::Instance->DailyChallengeQuestProgress();
+    game.MakeMove();
+    game.Until([&] { return PlayerData::Instance->DailyChallengeQuestProgress() > progress; });
+    const int counted = PlayerData::Instance->DailyChallengeQuestProgress();
+    game.KillAndRestart();
+    game.UntilMenu();
+    EXPECT_EQ(PlayerData::Instance->DailyChallengeQuestProgress(), counted);
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), 4);
+}
+
 TEST(LevelRun, LeavingByThePauseCostsALifeAndNoAttempt)
 {
     LevelGame game{LevelGame::AtLevel(11).WithLives(5)};

@@ -209,7 +209,8 @@ TEST(CompletedDialog, ShowsOtherPlayersAndFriendlyFunPointsOnline)
 /// A won level on which the game is killed, and what it has to find when it starts again.
 class KilledAfterWin {
 public:
-    explicit KilledAfterWin(const Save& save = LevelGame::AtLevel(30).WithLives(4), const Action& beforeStart = {})
+    explicit KilledAfterWin(const Save& save = LevelGame::AtLevel(30).WithLives(4), const Action& beforeStart = {},
+                            const Drawing& board = {"rrgg", "bbgg"})
         : game{save, {.prepare = [this](platform::HeadlessHost& host) { crashes.Watch(host); }}}
     {
         PlayerData& player = *PlayerData::Instance;
@@ -219,7 +220,7 @@ public:
         if (beforeStart) {
             beforeStart();
         }
-        game.DraftLevel({"rrgg", "bbgg"}, {.objectives = {{OBJECTIVE_BLOCK_RED, 2}}});
+        game.DraftLevel(board, {.objectives = {{OBJECTIVE_BLOCK_RED, 2}}});
         game.StartLevel();
         GameManager::Instance->SetAvailableMoves(4);
         game.TapTile(1, 1);
@@ -300,6 +301,22 @@ TEST(Win, KeepsWhatItsShowHasCountedWhenTheGameIsKilled)
         killed.Kill();
         EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 42);
         EXPECT_EQ(PlayerData::Instance->DailyChallengeQuestProgress(), progress + 1);
+    }
+    // The winning move joins a storm to a rocket: the storm's reds become rockets, which meet the goal, and they then
+    // fire one by one and count for the rockets' challenge while the board settles. Seconds from the moment that the
+    // objectives are met: after the first rocket, after the second, the board at rest, the logo, the combos.
+    for (const double moment : {2.4, 2.8, 4.0, 6.0, 9.0}) {
+        SCOPED_TRACE(testing::Message() << "rockets counted until " << moment);
+        KilledAfterWin killed{LevelGame::AtLevel(41).WithLives(4),
+                              [] { PlayerData::Instance->SetDailyChallengeQuestId(QuestType::ROCKETS); },
+                              {"R-ggbb", "bbggpb", "pbrbpg", "gpbprb"}};
+        const int progress = PlayerData::Instance->DailyChallengeQuestProgress();
+        killed.game.Advance(moment);
+        const int counted = PlayerData::Instance->DailyChallengeQuestProgress();
+        EXPECT_GT(counted, progress);
+        killed.Kill();
+        EXPECT_EQ(LevelManager::GetCurrentLevelNumber(), 42);
+        EXPECT_EQ(PlayerData::Instance->DailyChallengeQuestProgress(), counted);
     }
     for (const bool allLanded : {false, true}) {
         SCOPED_TRACE(allLanded ? "all the piggy bank's stars" : "the piggy bank's first star");

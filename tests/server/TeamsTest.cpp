@@ -1,3 +1,4 @@
+#include "online/packets/Limits.h"
 #include "server/ServerTest.h"
 
 namespace server_test {
@@ -155,23 +156,39 @@ TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndAClaimHandsThemOverAgain)
     EXPECT_FALSE(asker.Get(API_SERVER_SNAPSHOT).user->requestingHelp);
 }
 
-/// Each round asks for lives, receives `gifts` of them and claims them. Gives the ids that each claim handed over.
-std::vector<std::vector<Text>> ClaimRounds(TestServer& server, std::vector<TestPlayer>& team, std::vector<int> gifts)
+/// The first player asks for lives and receives `count` of them, and the request lapses.
+void ReceiveLives(TestServer& server, std::vector<TestPlayer>& team, int count)
 {
     TestPlayer& asker = team[0];
+    EXPECT_TRUE(asker.Get(API_TEAM_REQUEST_HELP).Succeeded());
+    for (int giver = 1; giver <= count; ++giver) {
+        EXPECT_TRUE(team[giver].Post(API_TEAM_SEND_HELP, {.userID = asker.userId}).Succeeded());
+    }
+    server.Advance(9h); // Past both the cool-down and the life of a request.
+}
+
+std::vector<Text> ClaimLives(TestPlayer& player)
+{
+    return Column(player.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID);
+}
+
+/// Each round receives `gifts` lives and claims them. Gives the ids that each claim handed over.
+std::vector<std::vector<Text>> ClaimRounds(TestServer& server, std::vector<TestPlayer>& team, std::vector<int> gifts)
+{
     std::vector<std::vector<Text>> claims;
     for (const int count : gifts) {
-        EXPECT_TRUE(asker.Get(API_TEAM_REQUEST_HELP).Succeeded());
-        for (int giver = 1; giver <= count; ++giver) {
-            EXPECT_TRUE(team[giver].Post(API_TEAM_SEND_HELP, {.userID = asker.userId}).Succeeded());
-        }
-        claims.push_back(Column(asker.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID));
-        server.Advance(9h); // Past both the cool-down and the life of a request.
+        ReceiveLives(server, team, count);
+        claims.push_back(ClaimLives(team[0]));
     }
     return claims;
 }
 
-TEST(Help, AClaimHandsOverAgainTheLatestTenEarlierGiftsAndAllNewOnes)
+std::vector<Text> Last(const std::vector<Text>& ids, std::size_t count)
+{
+    return {ids.end() - static_cast<std::ptrdiff_t>(count), ids.end()};
+}
+
+TEST(Help, AClaimHandsOverAgainAllThatTheLatestTookAndTheTenEarlierGiftsBeforeIt)
 {
     TestServer server;
     auto team = TeamOf(server, 6);
@@ -184,6 +201,26 @@ TEST(Help, AClaimHandsOverAgainTheLatestTenEarlierGiftsAndAllNewOnes)
     all.insert(all.end(), claims[2].begin() + 10, claims[2].end());
     EXPECT_EQ(claims[2], all);
     EXPECT_EQ(claims[3], std::vector(all.begin() + 2, all.end()));
+
+    // Twelve lives arrive unclaimed and are claimed at once, but the answer is lost: the next claim hands over all
+    // twelve again, and so does one after the next request has cleared the older gifts away.
+    for (const int count : {5, 5, 2}) {
+        ReceiveLives(server, team, count);
+    }
+    const auto twelve = Last(ClaimLives(team[0]), 12);
+    EXPECT_EQ(ClaimLives(team[0]), twelve);
+    ReceiveLives(server, team, 0);
+    EXPECT_EQ(ClaimLives(team[0]), twelve);
+
+    // A claim takes a claim's worth of lives, the oldest first, and the next the rest.
+    for (int request = 0; request < 5; ++request) {
+        ReceiveLives(server, team, 5);
+    }
+    const auto first = Last(ClaimLives(team[0]), Backend::Limits::LIVES_PER_CLAIM);
+    EXPECT_TRUE(team[0].Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    const auto second = ClaimLives(team[0]);
+    EXPECT_EQ(std::vector(second.begin(), second.end() - 5), first);
+    EXPECT_FALSE(team[0].Get(API_SERVER_SNAPSHOT).hasHelpRewards);
 }
 
 } // namespace

@@ -65,6 +65,41 @@ TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
 }
 
+TEST_F(InTeamWithBob, MoreThanTenLivesWhoseAnswerIsLostAreAllClaimedAgainAndAddedOnce)
+{
+    const auto snapshot = [this] {
+        Backend::API::RequestServerState();
+        game.Advance(0.5);
+    };
+    std::vector<TestPlayer> mates;
+    for (int more = 1; more < Backend::Limits::LIVES_PER_REQUEST; ++more) {
+        mates.emplace_back(server, 30).JoinTeam(PlayerKeys::CACHED_TEAM_ID_KEY.Get());
+    }
+    TestPlayer own = OwnAccount(server);
+    const auto receive = [&](int lives) {
+        ASSERT_TRUE(own.Get(API_TEAM_REQUEST_HELP).Succeeded());
+        for (int giver = 0; giver < lives; ++giver) {
+            TestPlayer& mate = giver == 0 ? bob : mates[giver - 1];
+            ASSERT_TRUE(mate.Post(API_TEAM_SEND_HELP, {.userID = own.userId}).Succeeded());
+        }
+        server.Advance(std::chrono::hours{9}); // Past the cool-down.
+    };
+    for (const int lives : {5, 5, 2}) {
+        receive(lives);
+    }
+    LoseAnswers(game, API_TEAM_CLAIMLIVES.path);
+    snapshot();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
+
+    UntilConnected(game);
+    snapshot();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 12);
+    // The claim that one more life brings hands the twelve over again.
+    receive(1);
+    snapshot();
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 13);
+}
+
 TEST_F(InTeamWithBob, GivingHimALifeEarnsACoinWhenItLands)
 {
     ASSERT_TRUE(bob.Get(API_TEAM_REQUEST_HELP).Succeeded());

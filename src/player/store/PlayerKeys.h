@@ -172,10 +172,9 @@ inline constexpr IntKey REQUESTING_LIVES_VALUE_KEY{"PROD_REQUESTING_LIVES_VALUE_
 inline constexpr StringKey HELP_REWARDS_KEY{"PROD_HELP_REWARDS_KEY"};
 /// Set while a claim of lives is out, and kept when its answer is lost.
 inline constexpr BoolKey HELP_REWARDS_CLAIM_OUT{"PROD_HELP_REWARDS_CLAIM_OUT"};
-/// A claim hands over again the latest gifts of earlier claims, so each is added once. Twice as many as the server
-/// repeats would cover every gift that can come again; this keeps a margin above that.
-inline constexpr RecentIdsKey ADDED_HELP_REWARDS{"PROD_ADDED_HELP_REWARDS",
-                                                 4 * Backend::Limits::LIVES_HANDED_OVER_AGAIN};
+/// A claim hands over again the gifts of the one before, at most a claim's worth, so each is added once. Twice that
+/// keeps a margin for gifts whose ids were not given in the order of their claims.
+inline constexpr RecentIdsKey ADDED_HELP_REWARDS{"PROD_ADDED_HELP_REWARDS", 2 * Backend::Limits::LIVES_PER_CLAIM};
 inline constexpr StringKey LAST_TEAM_MESSAGE_ID{"PROD_LAST_TEAM_MESSAGE_ID"};
 
 /// The counts that have a range, which a start brings back within it.

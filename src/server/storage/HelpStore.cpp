@@ -8,9 +8,17 @@ namespace server {
 
 namespace {
 
-/// The latest of the receiver's claimed gifts, which a claim hands over again.
-constexpr std::string_view LATEST_CLAIMED = "SELECT id FROM gifts WHERE receiver_id = ?1 AND claim_tick IS NOT NULL "
-                                            "ORDER BY claim_tick DESC, id DESC LIMIT ?2";
+/// The receiver's claimed gifts that a claim hands over again: all that the latest claim took, however many, and the
+/// latest of those before it.
+constexpr std::string_view LATEST_CLAIMED =
+    "SELECT id FROM gifts WHERE receiver_id = ?1 AND claim_tick = "
+    "(SELECT MAX(claim_tick) FROM gifts WHERE receiver_id = ?1) "
+    "UNION SELECT id FROM (SELECT id FROM gifts WHERE receiver_id = ?1 AND claim_tick IS NOT NULL "
+    "ORDER BY claim_tick DESC, id DESC LIMIT ?2) latest";
+
+/// The oldest unclaimed gifts, as many as one claim takes.
+constexpr std::string_view NEXT_CLAIMED =
+    "SELECT id FROM gifts WHERE receiver_id = ?1 AND NOT claimed ORDER BY id LIMIT ?3";
 
 } // namespace
 
@@ -51,16 +59,19 @@ bool HelpStore::HasUnclaimedGifts(Id playerId)
 
 std::vector<Gift> HelpStore::ClaimGifts(Id playerId)
 {
+    using namespace Backend::Limits;
     // The earlier ones are chosen first, so that a claim of many new gifts still hands over the latest earlier ones.
     static const std::string SQL = fmt::format("SELECT g.id, p.user_id, p.nickname, g.asked_at "
                                                "FROM gifts g JOIN players p ON p.id = g.giver_id "
-                                               "WHERE g.receiver_id = ?1 AND (NOT g.claimed OR g.id IN ({})) "
+                                               "WHERE g.receiver_id = ?1 AND (g.id IN ({}) OR g.id IN ({})) "
                                                "ORDER BY g.id",
-                                               LATEST_CLAIMED);
-    auto gifts = db.All<Gift>(SQL, playerId, Backend::Limits::LIVES_HANDED_OVER_AGAIN);
+                                               NEXT_CLAIMED, LATEST_CLAIMED);
+    // The rest wait for the next claim, so that no claim hands over again more than the game remembers.
+    static const std::string CLAIM =
+        fmt::format("UPDATE gifts SET claimed = TRUE, claim_tick = ?2 WHERE id IN ({})", NEXT_CLAIMED);
+    auto gifts = db.All<Gift>(SQL, playerId, LIVES_HANDED_OVER_AGAIN, LIVES_PER_CLAIM);
     if (HasUnclaimedGifts(playerId)) {
-        db.Run("UPDATE gifts SET claimed = TRUE, claim_tick = ? WHERE receiver_id = ? AND NOT claimed", db.NextTick(),
-               playerId);
+        db.Run(CLAIM, playerId, db.NextTick(), LIVES_PER_CLAIM);
     }
     return gifts;
 }

@@ -23,7 +23,8 @@ struct HelpStore {
     void AddGift(const Player& giver, const Player& receiver);
 
     bool HasUnclaimedGifts(Id playerId);
-    /// The unclaimed gifts, now claimed, and again the latest that earlier claims took.
+    /// The oldest unclaimed gifts, a claim's worth at most, now claimed; and again all that the latest claim took, and
+    /// the latest that earlier ones took.
     std::vector<Gift> ClaimGifts(Id playerId);
 
     Connection& db;
