@@ -42,6 +42,9 @@ public:
     /// Another transaction came between this one's reads and writes, or took a key that this one found free: the
     /// same work, run again, sees what the other did.
     bool IsConflict() const { return code == "40001" || code == "40P01" || code == "23505"; }
+    /// A statement found the connection closed, so its transaction never ended and nothing of it was kept. A
+    /// connection that the database closed while it was idle shows it this way at its next statement.
+    bool IsLostConnection() const { return code == "08006"; }
 
     const std::string code;
 };

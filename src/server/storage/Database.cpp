@@ -30,17 +30,27 @@ std::exception_ptr FailureOf(const Action& action)
     }
 }
 
-bool IsConflict(const std::exception_ptr& failure)
+bool IsDatabaseError(const std::exception_ptr& failure, bool (DatabaseError::*test)() const)
 {
     try {
         if (failure) {
             std::rethrow_exception(failure);
         }
     } catch (const DatabaseError& error) {
-        return error.IsConflict();
+        return (error.*test)();
     } catch (...) {
     }
     return false;
+}
+
+bool IsConflict(const std::exception_ptr& failure)
+{
+    return IsDatabaseError(failure, &DatabaseError::IsConflict);
+}
+
+bool IsLostConnection(const std::exception_ptr& failure)
+{
+    return IsDatabaseError(failure, &DatabaseError::IsLostConnection);
 }
 
 enum class Changes { Some, None };
@@ -145,8 +155,16 @@ void Database::RunReads(Connection& connection)
     Store store{connection};
     for (auto jobs = reads.Take(1); !jobs.empty(); jobs = reads.Take(1)) {
         const Job job = std::move(jobs.front());
-        job.done(InTransaction(
-            connection, begin, [&] { job.work(store); }, Changes::None));
+        const auto read = [&] {
+            return InTransaction(
+                connection, begin, [&] { job.work(store); }, Changes::None);
+        };
+        auto failure = read();
+        // The connection had been closed while it waited, and has just been found out: a new one can read.
+        if (IsLostConnection(failure)) {
+            failure = read();
+        }
+        job.done(failure);
     }
 }
 
@@ -180,6 +198,7 @@ void Database::RunSerializableWrites(Connection& connection)
     for (auto jobs = writes.Take(1); !jobs.empty(); jobs = writes.Take(1)) {
         const Job job = std::move(jobs.front());
         std::exception_ptr outcome;
+        bool reconnected = false;
         for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
             std::exception_ptr refusal;
             outcome = FailureOf([&] {
@@ -196,6 +215,11 @@ void Database::RunSerializableWrites(Connection& connection)
                 connection.Abandon();
             }
             outcome = outcome ? outcome : refusal;
+            // A job that found the connection closed never sent its commit, so it runs once more on a new one. A commit
+            // that was sent and not answered may have been kept, and is never run again.
+            if (IsLostConnection(refusal) && !std::exchange(reconnected, true)) {
+                continue;
+            }
             if (!IsConflict(outcome)) {
                 break;
             }

@@ -20,6 +20,7 @@ constexpr int BINARY = 1;
 constexpr int TEXT = 0;
 
 const char* const CONNECTION_LOST = "08006";
+const char* const CANNOT_CONNECT = "08001";
 
 /// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction.
 const char* const WRITER_SESSION = "SET lock_timeout = '1s'";
@@ -449,7 +450,7 @@ void PostgresConnection::Reconnect()
         throw DatabaseError(WithoutPassword(fmt::format("lost the PostgreSQL server and cannot reach it again: {}",
                                                         Trimmed(PQerrorMessage(connection))),
                                             settings),
-                            CONNECTION_LOST);
+                            CANNOT_CONNECT);
     }
     StartSession();
 }

@@ -3,7 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace server {
 namespace {
@@ -28,6 +30,25 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file, Connec
     const int access =
         mode == Connection::Mode::Write ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
     return std::make_unique<SQLite::Database>(file.string(), access | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
+}
+
+/// Switching a new file to the write-ahead log takes a lock that SQLite does not wait for, so servers that open one new
+/// file together take turns here, as they would for any other lock.
+void UseWriteAheadLog(SQLite::Database& database)
+{
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds{BUSY_TIMEOUT_MS};
+    for (;;) {
+        try {
+            database.exec("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const SQLite::Exception& error) {
+            if (error.getErrorCode() != SQLITE_BUSY || std::chrono::steady_clock::now() > giveUp) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(5ms);
+    }
 }
 
 class SqliteStatement : public Statement {
@@ -68,8 +89,8 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file, Mode mode)
     // No memory mapping: a reader maps the file anew after every commit, which costs far more than reading it.
     RunScript("PRAGMA cache_size = -65536");
     if (mode == Mode::Write) {
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-                  "PRAGMA wal_autocheckpoint = 8000;");
+        UseWriteAheadLog(*database);
+        RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA wal_autocheckpoint = 8000;");
     }
 }
 
