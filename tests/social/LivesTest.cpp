@@ -7,6 +7,17 @@
 
 using namespace Backend::ServerInfo;
 
+namespace {
+
+/// The menu's regular snapshot, which claims any lives that are waiting.
+void TakeSnapshot(Game& game)
+{
+    Backend::API::RequestServerState();
+    game.Advance(0.5);
+}
+
+} // namespace
+
 TEST_F(InTeamWithBob, ALifeIsAskedForGivenAndCollected)
 {
     game.Tap("AskLives");
@@ -30,10 +41,6 @@ TEST_F(InTeamWithBob, ALifeIsAskedForGivenAndCollected)
 
 TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
 {
-    const auto snapshot = [this] {
-        Backend::API::RequestServerState();
-        game.Advance(0.5);
-    };
     const auto give = [this](TestPlayer& giver) {
         ASSERT_TRUE(giver.Post(API_TEAM_SEND_HELP, {.userID = OwnAccount(server).userId}).Succeeded());
     };
@@ -41,12 +48,12 @@ TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
     game.Advance(0.2);
     give(bob);
     LoseAnswers(game, API_TEAM_CLAIMLIVES.path);
-    snapshot();
+    TakeSnapshot(game);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
     EXPECT_FALSE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).hasHelpRewards);
 
     UntilConnected(game);
-    snapshot();
+    TakeSnapshot(game);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 1);
     GoTo(game, "LivesTab");
     game.Tap("Claim");
@@ -57,7 +64,7 @@ TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
     carol.SetNickname("Carol");
     carol.JoinTeam(PlayerKeys::CACHED_TEAM_ID_KEY.Get());
     give(carol);
-    snapshot();
+    TakeSnapshot(game);
     const auto stored = PlayerData::Instance->GetHelpRewards().rewards;
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].helpFromNickname, "Carol");
@@ -67,10 +74,6 @@ TEST_F(InTeamWithBob, LivesWhoseAnswerIsLostAreClaimedAgainAndAddedOnce)
 
 TEST_F(InTeamWithBob, MoreThanTenLivesWhoseAnswerIsLostAreAllClaimedAgainAndAddedOnce)
 {
-    const auto snapshot = [this] {
-        Backend::API::RequestServerState();
-        game.Advance(0.5);
-    };
     std::vector<TestPlayer> mates;
     for (int more = 1; more < Backend::Limits::LIVES_PER_REQUEST; ++more) {
         mates.emplace_back(server, 30).JoinTeam(PlayerKeys::CACHED_TEAM_ID_KEY.Get());
@@ -88,15 +91,15 @@ TEST_F(InTeamWithBob, MoreThanTenLivesWhoseAnswerIsLostAreAllClaimedAgainAndAdde
         receive(lives);
     }
     LoseAnswers(game, API_TEAM_CLAIMLIVES.path);
-    snapshot();
+    TakeSnapshot(game);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
 
     UntilConnected(game);
-    snapshot();
+    TakeSnapshot(game);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 12);
     // The claim that one more life brings hands the twelve over again.
     receive(1);
-    snapshot();
+    TakeSnapshot(game);
     EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 13);
 }
 
