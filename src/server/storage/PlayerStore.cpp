@@ -1,6 +1,7 @@
 #include "server/storage/PlayerStore.h"
 
 #include "online/packets/Json.h"
+#include "online/packets/Unicode.h"
 
 namespace server {
 namespace {
@@ -32,6 +33,11 @@ Player PlayerStore::Get(Id id)
 
 std::optional<Player> PlayerStore::FindByUserId(std::string_view userId)
 {
+    // Such a text, which only a path can bring, names nobody: every stored id is well-formed. PostgreSQL would refuse
+    // to compare it at all.
+    if (!Backend::Unicode::IsStorable(userId)) {
+        return std::nullopt;
+    }
     static const auto SQL = SelectPlayer("FROM players p WHERE user_id = lower(?)");
     return db.First<Player>(SQL, userId);
 }
@@ -65,7 +71,7 @@ void PlayerStore::SetCountry(Id id, std::string_view country)
 
 void PlayerStore::MarkSeen(Id id, Time now)
 {
-    db.Run("UPDATE players SET seen_at = ? WHERE id = ?", now, id);
+    db.Run("UPDATE players SET seen_at = ?1 WHERE id = ?2 AND seen_at < ?1", now, id);
 }
 
 void PlayerStore::AddStars(Id id, int stars)
