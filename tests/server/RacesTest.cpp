@@ -49,6 +49,9 @@ void ClaimReward(TestBackend& server)
         twin.claimKey = taker->claimKey;
     }
     EXPECT_EQ(AllAtOnce(twins, post)["SUCCESS"], WIDTH);
+    // From an older game, which names no claim.
+    twins[0].claimKey.clear();
+    EXPECT_EQ(post(twins[0]).statusCode, StatusCode::ALREADY_CLAIMED);
 }
 
 void GiveLives(TestBackend& server)
@@ -80,6 +83,8 @@ void GiveLives(TestBackend& server)
         }
     }
     EXPECT_EQ(all.size(), 5u);
+    twins[0].claimKey.clear();
+    EXPECT_THAT(twins[0].Get(API_TEAM_CLAIMLIVES).rewards, IsEmpty());
 }
 
 void GiveTwice(TestBackend& server)

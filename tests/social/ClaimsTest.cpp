@@ -109,7 +109,45 @@ struct Scene {
     }
 };
 
+/// Kills the game, which then sends its marked claim again with the next snapshot.
+void ClaimAgainAfterAKill(Game& game)
+{
+    KillAndComeBack(game);
+    TakeSnapshot(game);
+}
+
+/// The claim meets a database that fails its writes, and is kept; then one that takes them.
+void ClaimWhileWritesFail(Scene& scene, bool (*isStillMarked)(), bool mayAnswerAnyway = false)
+{
+    {
+        const auto blocked = scene.BlockWrites();
+        TakeSnapshot(scene.game);
+        if (!mayAnswerAnyway || scene.server.CountRequests("DATABASE_ERROR") > 0) {
+            EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
+            EXPECT_TRUE(isStillMarked());
+        }
+    }
+    TakeSnapshot(scene.game);
+}
+
+bool IsRewardClaimMarked()
+{
+    return !PlayerData::Instance->IsServerRewardStored() && PlayerData::Instance->UnansweredRewardClaim();
+}
+
+bool IsLivesClaimMarked()
+{
+    return PlayerData::Instance->GetHelpRewardsCount() == 0 && PlayerData::Instance->LivesClaimKey();
+}
+
 // Rewards.
+
+/// As the server takes the game's claim, which then has a mark and a key.
+void ServerTakesRewardClaim(Scene& scene, const PendingReward& reward)
+{
+    scene.ServerTakesClaim(MarkRewardClaim(reward), API_CLAIM_REWARD,
+                           Backend::ToJson(Backend::DataStructures::ClaimRewardRequest{.rewardID = reward.id}));
+}
 
 /// A star clash that the game's player has won alone, whose prize waits on the server.
 PendingReward WinStarClash(TestServer& server)
@@ -150,57 +188,38 @@ const RewardCase REWARD_CASES[] = {
     {"TheGameIsKilledBetweenTheMarkAndTheSend",
      [](Scene& scene, const PendingReward& reward) {
          MarkRewardClaim(reward);
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheGameIsKilledBetweenTheAnswerAndItsSave",
      [](Scene& scene, const PendingReward& reward) {
-         scene.ServerTakesClaim(MarkRewardClaim(reward), API_CLAIM_REWARD,
-                                Backend::ToJson(Backend::DataStructures::ClaimRewardRequest{.rewardID = reward.id}));
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ServerTakesRewardClaim(scene, reward);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheServerIsKilledAfterTheCommit",
      [](Scene& scene, const PendingReward& reward) {
-         scene.ServerTakesClaim(MarkRewardClaim(reward), API_CLAIM_REWARD,
-                                Backend::ToJson(Backend::DataStructures::ClaimRewardRequest{.rewardID = reward.id}));
+         ServerTakesRewardClaim(scene, reward);
          scene.RestartServer();
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheDatabaseFailsTheClaim",
      [](Scene& scene, const PendingReward&) {
-         auto blocked = scene.BlockWrites();
-         TakeSnapshot(scene.game);
-         EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
-         EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
-         EXPECT_TRUE(PlayerData::Instance->UnansweredRewardClaim());
-         blocked.reset();
-         TakeSnapshot(scene.game);
+         ClaimWhileWritesFail(scene, IsRewardClaimMarked);
          return 1;
      }},
     {"TheCommitIsKeptButTheAnswerIsADatabaseError",
      [](Scene& scene, const PendingReward& reward) {
-         scene.ServerTakesClaim(MarkRewardClaim(reward), API_CLAIM_REWARD,
-                                Backend::ToJson(Backend::DataStructures::ClaimRewardRequest{.rewardID = reward.id}));
-         auto blocked = scene.BlockWrites();
-         TakeSnapshot(scene.game);
-         EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
-         EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
-         EXPECT_TRUE(PlayerData::Instance->UnansweredRewardClaim());
-         blocked.reset();
-         TakeSnapshot(scene.game);
+         ServerTakesRewardClaim(scene, reward);
+         ClaimWhileWritesFail(scene, IsRewardClaimMarked);
          return 1;
      }},
     {"AnotherDeviceClaimsItWhileTheGamesRequestIsLost",
      [](Scene& scene, const PendingReward& reward) {
          MarkRewardClaim(reward);
          EXPECT_EQ(scene.OtherClaimsReward(reward), StatusCode::SUCCESS);
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 0;
      }},
     {"AnotherDeviceClaimsItAfterTheGamesAnswerIsLost",
@@ -291,16 +310,14 @@ const LivesCase LIVES_CASES[] = {
      [](Scene& scene) {
          BobGivesALife(scene);
          MarkLivesClaim();
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheGameIsKilledBetweenTheAnswerAndItsSave",
      [](Scene& scene) {
          BobGivesALife(scene);
          scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheServerIsKilledAfterTheCommit",
@@ -308,35 +325,21 @@ const LivesCase LIVES_CASES[] = {
          BobGivesALife(scene);
          scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
          scene.RestartServer();
-         KillAndComeBack(scene.game);
-         TakeSnapshot(scene.game);
+         ClaimAgainAfterAKill(scene.game);
          return 1;
      }},
     {"TheDatabaseFailsTheClaim",
      [](Scene& scene) {
          BobGivesALife(scene);
-         auto blocked = scene.BlockWrites();
-         TakeSnapshot(scene.game);
-         EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
-         EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
-         EXPECT_TRUE(PlayerData::Instance->LivesClaimKey());
-         blocked.reset();
-         TakeSnapshot(scene.game);
+         ClaimWhileWritesFail(scene, IsLivesClaimMarked);
          return 1;
      }},
     {"TheCommitIsKeptButTheAnswerIsADatabaseError",
      [](Scene& scene) {
          BobGivesALife(scene);
          scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
-         auto blocked = scene.BlockWrites();
-         TakeSnapshot(scene.game);
          // PostgreSQL answers a repeat that writes nothing even so.
-         if (scene.server.CountRequests("DATABASE_ERROR") > 0) {
-             EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
-             EXPECT_TRUE(PlayerData::Instance->LivesClaimKey());
-         }
-         blocked.reset();
-         TakeSnapshot(scene.game);
+         ClaimWhileWritesFail(scene, IsLivesClaimMarked, true);
          return 1;
      }},
     {"TwoDevicesTakeTurns",
