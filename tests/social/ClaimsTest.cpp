@@ -269,6 +269,10 @@ TEST_P(RewardClaims, GrantOnceAndLeaveNothingMarked)
         EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
     }
     EXPECT_EQ(PlayerData::Instance->GetCoins(), paid);
+    // And the server keeps what the game has.
+    const auto stored = server.ConnectToDatabase()->First<std::string>(
+        "SELECT sync_values FROM players WHERE user_id = ?", OwnAccount(server).userId);
+    EXPECT_EQ(Backend::FromJson<Backend::DataStructures::PlayerSyncValues>(stored.value()).value().playerCoins, paid);
 }
 
 std::string RewardCaseName(const testing::TestParamInfo<std::size_t>& info)
