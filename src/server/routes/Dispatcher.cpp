@@ -16,10 +16,14 @@ bool UsesVerb(const HttpRequest& request, const Backend::Endpoint& endpoint)
     return request.method == (endpoint.verb == Backend::Verb::GET ? "GET" : "POST");
 }
 
-Player Authenticate(Store& store, const std::string& token)
+/// A write holds its caller until it ends, which is what keeps each player's own limits and claims.
+Player Authenticate(Store& store, const std::string& token, Route::Effect effect)
 {
     Require(!token.empty(), StatusCode::TOKEN_MISSING);
-    return Required(store.players.FindByToken(Digest::Of(token)), StatusCode::INVALID_TOKEN);
+    const Digest digest = Digest::Of(token);
+    return Required(effect == Route::Effect::Writes ? store.players.FindByTokenToChange(digest)
+                                                    : store.players.FindByToken(digest),
+                    StatusCode::INVALID_TOKEN);
 }
 
 } // namespace
@@ -41,7 +45,8 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
-    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), database(config.StorageInHome())
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), settlement(config),
+      database(config.StorageInHome())
 {}
 
 void Dispatcher::Handle(HttpRequest request, Respond respond)
@@ -72,7 +77,7 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
             [this, exchange](Store& store) {
                 // A run that the database undid, to run it again, must leave no reply behind.
                 exchange->reply.reset();
-                if (const Time now = clock(); store.rounds.Due(now).empty()) {
+                if (const Time now = clock(); !settlement.AnyDue(store.rounds, now)) {
                     exchange->reply = Answer(*exchange, store, now);
                 }
             },
@@ -112,7 +117,7 @@ HttpReply Dispatcher::Answer(const Exchange& exchange, Store& store, Time now) c
     const auto& [route, argument] = *exchange.match;
     Call call{.store = store, .config = config, .now = now, .argument = argument};
     if (route.endpoint.access == Backend::Access::GATED) {
-        call.caller = Authenticate(store, exchange.request.accessToken);
+        call.caller = Authenticate(store, exchange.request.accessToken, route.effect);
     }
     return route.answer(call, exchange.request.body);
 }
