@@ -86,7 +86,7 @@ void PlayerStore::SetCountry(Id id, std::string_view country)
 
 void PlayerStore::MarkSeen(Id id, Time now)
 {
-    db.Run("UPDATE players SET seen_at = ? WHERE id = ?", now, id);
+    db.Run("UPDATE players SET seen_at = ?1 WHERE id = ?2 AND seen_at < ?1", now, id);
 }
 
 void PlayerStore::AddStars(Id id, int stars)

@@ -26,6 +26,7 @@ struct PlayerStore {
     void SetToken(Id id, const Digest& token);
     void SetNickname(Id id, std::string_view nickname);
     void SetCountry(Id id, std::string_view country);
+    /// Never moves the time back, which requests that cross each other could.
     void MarkSeen(Id id, Time now);
     void AddStars(Id id, int stars);
     void AddCrowns(Id id, int crowns);
