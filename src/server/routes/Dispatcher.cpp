@@ -123,7 +123,11 @@ void Dispatcher::SettleAndResubmit(const std::shared_ptr<Exchange>& exchange)
 HttpReply Dispatcher::Answer(Exchange& exchange, Store& store, Time now) const
 {
     const auto& [route, argument] = *exchange.match;
-    Call call{.store = store, .config = config, .now = now, .argument = argument};
+    Call call{.store = store,
+              .config = config,
+              .now = now,
+              .argument = argument,
+              .claimKey = exchange.request.idempotencyKey};
     if (route.endpoint.access == Backend::Access::GATED) {
         call.caller = Authenticate(store, exchange.request.accessToken, route.effect);
         if (now - call.caller.seenAt >= SEEN_EVERY) {

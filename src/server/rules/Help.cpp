@@ -1,6 +1,7 @@
 #include "server/rules/Help.h"
 
 #include "server/rules/Chat.h"
+#include "server/rules/Claims.h"
 #include "server/rules/Teams.h"
 #include "server/rules/Texts.h"
 #include "server/rules/Views.h"
@@ -43,7 +44,7 @@ wire::BackendUser SendHelp(Call& call, const wire::UserIDRequest& request)
 wire::HelpRewardList ClaimLives(Call& call)
 {
     wire::HelpRewardList list;
-    for (const Gift& gift : call.store.help.ClaimGifts(call.caller.id)) {
+    for (const Gift& gift : call.store.help.ClaimGifts(call.caller.id, ClaimKeyOf(call))) {
         list.rewards.push_back({
             .helpID = std::to_string(gift.id),
             .helpFrom = gift.giverUserId,

@@ -127,9 +127,17 @@ std::vector<Reward> RoundStore::PendingRewards(Id playerId)
     return db.All<Reward>("SELECT id, type FROM rewards WHERE player_id = ? AND NOT claimed ORDER BY id", playerId);
 }
 
-bool RoundStore::ClaimReward(Id playerId, Id rewardId)
+Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)
 {
-    return db.Run("UPDATE rewards SET claimed = TRUE WHERE id = ? AND player_id = ?", rewardId, playerId);
+    using Backend::StatusCode;
+    if (db.Run("UPDATE rewards SET claimed = TRUE, claim_key = ? WHERE id = ? AND player_id = ? AND NOT claimed",
+               claimKey, rewardId, playerId)) {
+        return StatusCode::SUCCESS;
+    }
+    // Claims from before keys were kept have none, and so match no key.
+    const auto taker = db.First<std::string>(
+        "SELECT COALESCE(claim_key, '') FROM rewards WHERE id = ? AND player_id = ?", rewardId, playerId);
+    return !taker ? StatusCode::INVALID_DATA : *taker == claimKey ? StatusCode::SUCCESS : StatusCode::ALREADY_CLAIMED;
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/packets/PendingRewardType.h"
+#include "online/packets/StatusCode.h"
 #include "server/Competition.h"
 #include "server/storage/Player.h"
 
@@ -75,7 +76,9 @@ struct RoundStore {
     std::vector<Reward> PendingRewards(Id playerId);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
-    bool ClaimReward(Id playerId, Id rewardId);
+    /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,
+    /// and INVALID_DATA where the player has no such reward.
+    Backend::StatusCode ClaimReward(Id playerId, Id rewardId, std::string_view claimKey);
 
     Connection& db;
 };
