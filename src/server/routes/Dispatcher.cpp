@@ -20,10 +20,14 @@ bool UsesVerb(const HttpRequest& request, const Backend::Endpoint& endpoint)
     return request.method == (endpoint.verb == Backend::Verb::GET ? "GET" : "POST");
 }
 
-Player Authenticate(Store& store, const std::string& token)
+/// A write holds its caller until it ends, which is what keeps each player's own limits and claims.
+Player Authenticate(Store& store, const std::string& token, Route::Effect effect)
 {
     Require(!token.empty(), StatusCode::TOKEN_MISSING);
-    return Required(store.players.FindByToken(Digest::Of(token)), StatusCode::INVALID_TOKEN);
+    const Digest digest = Digest::Of(token);
+    return Required(effect == Route::Effect::Writes ? store.players.FindByTokenToChange(digest)
+                                                    : store.players.FindByToken(digest),
+                    StatusCode::INVALID_TOKEN);
 }
 
 } // namespace
@@ -47,7 +51,8 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
-    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), database(config.StorageInHome())
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), settlement(config),
+      database(config.StorageInHome())
 {}
 
 void Dispatcher::Handle(HttpRequest request, Respond respond)
@@ -79,7 +84,7 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
                 // A run that the database undid, to run it again, must leave no reply behind.
                 exchange->reply.reset();
                 exchange->seen.reset();
-                if (const Time now = clock(); store.rounds.Due(now).empty()) {
+                if (const Time now = clock(); !settlement.AnyDue(store.rounds, now)) {
                     exchange->reply = Answer(*exchange, store, now);
                 }
             },
@@ -124,7 +129,7 @@ HttpReply Dispatcher::Answer(Exchange& exchange, Store& store, Time now) const
               .argument = argument,
               .claimKey = exchange.request.idempotencyKey};
     if (route.endpoint.access == Backend::Access::GATED) {
-        call.caller = Authenticate(store, exchange.request.accessToken);
+        call.caller = Authenticate(store, exchange.request.accessToken, route.effect);
         if (now - call.caller.seenAt >= SEEN_EVERY) {
             exchange.seen.emplace(call.caller.id, now);
         }

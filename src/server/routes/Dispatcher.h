@@ -3,6 +3,7 @@
 #include "server/Log.h"
 #include "server/config/Config.h"
 #include "server/net/Http.h"
+#include "server/rules/Rounds.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -31,6 +32,7 @@ private:
     const Config config;
     const Clock clock;
     const Log log;
+    SettlementWatch settlement;
     Database database;
 };
 

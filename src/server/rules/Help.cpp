@@ -30,6 +30,8 @@ wire::BackendUser RequestHelp(Call& call)
 
 wire::BackendUser SendHelp(Call& call, const wire::UserIDRequest& request)
 {
+    // The givers take turns, so that the request takes no more lives than it asked for. Read again once held.
+    call.store.players.Lock(TeamMate(call, request).id);
     const Player receiver = TeamMate(call, request);
     Require(receiver.helpsReceived < Backend::Limits::LIVES_PER_REQUEST, StatusCode::VALUE_IS_FULL);
     Require(IsAskingForLives(call, receiver));

@@ -17,6 +17,10 @@ struct PlayerStore {
     Player Get(Id id);
     std::optional<Player> FindByUserId(std::string_view userId);
     std::optional<Player> FindByToken(const Digest& token);
+    /// The same, and keeps the other writers off the player until the transaction ends.
+    std::optional<Player> FindByTokenToChange(const Digest& token);
+    /// Keeps the other writers off the player until the transaction ends.
+    void Lock(Id id);
     std::optional<Player> FindByDevice(const Digest& device);
 
     void SetToken(Id id, const Digest& token);

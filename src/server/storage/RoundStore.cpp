@@ -31,9 +31,22 @@ std::vector<Round> RoundStore::Due(Time now)
     return db.All<Round>(SQL, now);
 }
 
+Time RoundStore::EarliestUnsettledEnd()
+{
+    return db.First<Time>("SELECT coalesce(min(ends_at), ?) FROM rounds WHERE NOT settled", Time::max()).value();
+}
+
 void RoundStore::MarkSettled(Id roundId)
 {
     db.Run("UPDATE rounds SET settled = TRUE WHERE id = ?", roundId);
+}
+
+void RoundStore::Lock(Id roundId)
+{
+    // SQLite's writes take turns. The other rows' keys still point at the round, so it is not locked against them.
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("SELECT 1 FROM rounds WHERE id = ? FOR NO KEY UPDATE", roundId);
+    }
 }
 
 Id RoundStore::CreateGroup(Id roundId, Id teamId)

@@ -50,7 +50,11 @@ struct RoundStore {
     std::optional<Round> LatestStarted(Competition competition, Time now);
     /// Those that have ended and are not settled.
     std::vector<Round> Due(Time now);
+    /// Of those not settled; the end of time when there are none.
+    Time EarliestUnsettledEnd();
     void MarkSettled(Id roundId);
+    /// Keeps the other writers from choosing a group in the round until the transaction ends.
+    void Lock(Id roundId);
 
     /// The team is 0 in every competition but the team chest.
     Id CreateGroup(Id roundId, Id teamId);
