@@ -3,6 +3,7 @@
 #include "server/ServerTest.h"
 #include "support/server/TestNodes.h"
 
+#include <regex>
 #include <thread>
 
 namespace server_test {
@@ -99,6 +100,35 @@ TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
     for (TestPlayer& player : players) {
         EXPECT_EQ(player.Post(API_LOGIN).user.value().currentLevel, 2);
     }
+}
+
+// Each connection has one request in flight at most, so a connection that fails twice lost one that was sent after
+// the kill. When it starts again, nothing fails.
+TEST(Nodes, LoseOnlyTheRequestsInFlightAtAKillInTheLoadThroughTheBalancer)
+{
+    const TestDatabase database;
+    testing::internal::CaptureStdout();
+    RunLoad({.players = 60,
+             .connections = 12,
+             .seconds = 6,
+             .json = true,
+             .engine = "postgresql",
+             .connection = database.Connection(),
+             .nodes = 3,
+             .balancer = TUMBLIX_BALANCER_CONFIG,
+             .killOneAt = 1,
+             // Long enough for the reconnections that a dead server refuses to have been given up on.
+             .restartAt = 5});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const auto count = [&](const std::string& wave, const std::string& figure) {
+        std::smatch found;
+        const std::regex pattern{'"' + wave + R"(": \{[^}]*")" + figure + R"(": (\d+))"};
+        return std::regex_search(printed, found, pattern) ? std::stoi(found[1]) : -1;
+    };
+    EXPECT_EQ(count("start", "failed"), 0) << printed;
+    EXPECT_GT(count("kill", "failed"), 0) << printed;
+    EXPECT_EQ(count("kill", "failed"), count("kill", "connections")) << printed;
+    EXPECT_EQ(count("restart", "failed"), 0) << printed;
 }
 
 TEST(Nodes, CarryEveryScenarioOfTheLoadTogether)
