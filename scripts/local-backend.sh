@@ -28,10 +28,10 @@ wants_local_backend() {
     ! settings_name_backend "$config/settings.toml"
 }
 
-# supervise_backend PROGRAM HOME: serves until no player holds players.lock. It keeps that lock while the server winds
-# down, so that a player who arrives just then waits, and starts a new one.
+# supervise_backend PROGRAM HOME PORT: serves until no player holds players.lock. It keeps that lock while the server
+# winds down, so that a player who arrives just then waits, and starts a new one.
 supervise_backend() {
-    "$1" --home "$2" --address 127.0.0.1 --port 0 --stand-in-identity >"$2/server.log" 2>&1 &
+    "$1" --home "$2" --address 127.0.0.1 --port "$3" --stand-in-identity >>"$2/server.log" 2>&1 &
     local server=$!
     (
         flock 9
@@ -43,16 +43,34 @@ supervise_backend() {
     kill %2
 }
 
-start_backend() {
+# launch_backend PROGRAM PORT
+launch_backend() {
     rm -f "$backend_home/server.url"
     # In a session of its own, so that closing the first player's terminal spares it.
-    setsid bash -c "$(declare -f supervise_backend); supervise_backend \"\$@\"" supervisor "$1" "$backend_home" \
+    setsid bash -c "$(declare -f supervise_backend); supervise_backend \"\$@\"" supervisor "$1" "$backend_home" "$2" \
         </dev/null &>/dev/null 7>&- 8>&- &
     local supervisor=$!
     until [[ -f $backend_home/server.url ]]; do
         kill -0 "$supervisor" 2>/dev/null || return 1
         sleep 0.05
     done
+}
+
+# start_backend PROGRAM: on the port of the run before, so that the games still running find it again at their next
+# request, since the certificate stays in the home too.
+start_backend() {
+    local log=$backend_home/server.log port=0
+    [[ $(cat "$backend_home/server.port" 2>/dev/null) =~ ^[1-9][0-9]*$ ]] && port=${BASH_REMATCH[0]}
+    : >"$log"
+    if ! launch_backend "$1" "$port"; then
+        ((port != 0)) && grep -q 'cannot listen on' "$log" || return 1
+        echo "Port $port is taken, so the backend listens on another; games that were running find it once restarted." \
+            >>"$log"
+        launch_backend "$1" 0 || return 1
+    fi
+    local url
+    url=$(<"$backend_home/server.url")
+    echo "${url##*:}" >"$backend_home/server.port"
 }
 
 # join_local_backend PROGRAM: keeps a backend running for as long as this process lives, also after an exec, and puts

@@ -79,8 +79,10 @@ void Import(const std::filesystem::path& file, const server::Config& config)
         throw std::runtime_error("--import-sqlite copies into PostgreSQL: choose it with --engine postgresql or the "
                                  "settings");
     }
-    server::ImportSqlite(file, config.storage, PrintLine);
-    PrintLine(fmt::format("Copied {} whole", file.string()));
+    const auto leftOut = server::ImportSqlite(file, config.storage, PrintLine);
+    PrintLine(leftOut.empty() ? fmt::format("Copied {} whole", file.string())
+                              : fmt::format("Copied {} but for the tables {}, which this server does not keep",
+                                            file.string(), fmt::join(leftOut, ", ")));
 }
 
 } // namespace

@@ -133,6 +133,37 @@ TEST(Access, TextsThatHoldANulAreRefusedAndTheRestKept)
     EXPECT_EQ(server.CountRequests("DATABASE_ERROR"), 0);
 }
 
+TEST(Access, APathThatIsNotTextNamesNothing)
+{
+    const TestServer server;
+    TestPlayer player{server, 5};
+    // Sent as they stand, as no game would send them: stray and continuation bytes, an overlong slash, a surrogate, a
+    // code point beyond Unicode. The server's parser already drops a connection whose path holds U+0000.
+    const std::string arguments[] = {"\xff\xfe\xc0\xaf",
+                                     "\x80",
+                                     "a\xff"
+                                     "b",
+                                     "\xed\xa0\x80",
+                                     "\xf4\x90\x80\x80",
+                                     player.userId + "\xc0"};
+    const auto send = [&](const Endpoint& endpoint, const std::string& argument) {
+        std::string path{endpoint.path};
+        path.replace(path.find(Endpoint::PLACEHOLDER), Endpoint::PLACEHOLDER.size(), argument);
+        return player.Send({endpoint.verb, path, endpoint.access});
+    };
+    for (const std::string& argument : arguments) {
+        SCOPED_TRACE(testing::PrintToString(argument));
+        EXPECT_EQ(StatusOf(send(API_PLAYERINFO, argument)), StatusCode::USER_NOT_FOUND);
+        const auto picture = send(PROFILE_PICTURE, argument);
+        EXPECT_EQ(picture.status, 404);
+        EXPECT_THAT(picture.body, HasSubstr(StatusCode::FACEBOOK_PROFILE_PICTURE_MISSING.displayName));
+        EXPECT_EQ(StatusOf(send(API_GET_LEVEL_HIGHSCORES, argument)), StatusCode::INVALID_DATA);
+    }
+    EXPECT_EQ(StatusOf(send(API_PLAYERINFO, player.userId)), StatusCode::SUCCESS);
+    EXPECT_EQ(server.CountRequests("DATABASE_ERROR"), 0);
+    EXPECT_THAT(server.LogLines(), Not(testing::Contains(HasSubstr("error"))));
+}
+
 TEST(Access, IdleConnectionsHoldNobodyUpAndAreClosed)
 {
     const TestServer server{"network.idle_seconds = 1"};

@@ -166,5 +166,45 @@ TEST(Support, TakesOneTicketADayAndBoundedLogs)
     EXPECT_FALSE(player.Post(API_LOGDATA, {.dataList = std::vector<std::string>(101)}).Succeeded());
 }
 
+TEST(Support, KeepsTheNewestLogLinesHoweverTheirIdsRun)
+{
+    const TestServer server;
+    TestPlayer player{server, 1};
+    const auto database = server.ConnectToDatabase();
+    int written = 0;
+    const auto send = [&](int count) {
+        LogDataRequest request;
+        for (; count > 0; --count) {
+            request.dataList.push_back(std::to_string(written++));
+        }
+        ASSERT_TRUE(player.Post(API_LOGDATA, request).Succeeded());
+        database->Run("DELETE FROM client_logs WHERE line = 'gap'");
+    };
+    // As transactions that were undone or run again leave them on PostgreSQL. SQLite goes on after its highest id,
+    // which is therefore left in place until the next lines are stored.
+    const auto skipIds = [&] {
+        database->RunScript(EngineUnderTest() == server::Engine::Sqlite
+                                ? "INSERT INTO client_logs SELECT max(id) + 700, player_id, 0, 'gap' FROM client_logs"
+                                : "SELECT setval(pg_get_serial_sequence('client_logs', 'id'), "
+                                  "(SELECT max(id) FROM client_logs) + 700)");
+    };
+    const auto kept = [&](int from) {
+        return database->Number("SELECT count(*) FROM client_logs WHERE CAST(line AS BIGINT) >= ?", from);
+    };
+
+    for (int batch = 0; batch < 100; ++batch) {
+        send(batch == 99 ? 99 : 100);
+        if (batch % 30 == 0) {
+            skipIds();
+        }
+    }
+    EXPECT_EQ(kept(0), 9'999);
+    for (int batch = 0; batch < 5; ++batch) {
+        send(100);
+    }
+    EXPECT_EQ(kept(written - 10'000), 10'000);
+    EXPECT_LT(kept(0), 10'100);
+}
+
 } // namespace
 } // namespace server_test

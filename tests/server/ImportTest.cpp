@@ -1,4 +1,7 @@
+#include "platform/headless/TemporaryFolder.h"
+#include "server/Files.h"
 #include "server/ServerTest.h"
+#include "server/storage/Migrations.h"
 #include "support/server/ServerProcess.h"
 #include "support/server/TestDatabase.h"
 
@@ -116,6 +119,39 @@ TEST(Import, MovesAGameThatThenAnswersTheSameAndRefusesAFullTarget)
     const Outcome refused = import();
     EXPECT_NE(refused.status, 0);
     EXPECT_THAT(refused.output, HasSubstr("already holds data"));
+}
+
+TEST(Import, SaysWhatItLeftOutAndRefusesWhatIsNotADatabaseOfThisServer)
+{
+    const TestDatabase target;
+    const platform::TemporaryFolder folder;
+    const auto import = [&](const std::filesystem::path& file) {
+        return RunProgram({"--home", folder.Path().string(), "--engine", "postgresql", "--connection",
+                           target.Connection(), "--import-sqlite", file.string()});
+    };
+    const auto sqlite = [&](const std::string& name) {
+        return server::Connect({.database = folder.Path() / name}, server::Connection::Mode::Write);
+    };
+    server::WriteFile(folder.Path() / "empty.sqlite", "");
+    server::WriteFile(folder.Path() / "notes.txt", std::string(4096, 'x'));
+    sqlite("stranger.sqlite")->RunScript("CREATE TABLE notes (text TEXT)");
+    for (const std::filesystem::path& file : {folder.Path() / "empty.sqlite", std::filesystem::path{"/dev/zero"},
+                                              folder.Path() / "notes.txt", folder.Path() / "stranger.sqlite"}) {
+        const Outcome refused = import(file);
+        EXPECT_NE(refused.status, 0);
+        EXPECT_THAT(refused.output, HasSubstr(file.string() + " is not a database of this server"));
+        EXPECT_THAT(refused.output, Not(HasSubstr("upgrade")));
+    }
+
+    const auto ours = sqlite("ours.sqlite");
+    server::Migrate(*ours);
+    ours->RunScript("CREATE TABLE operator_notes (text TEXT); INSERT INTO operator_notes VALUES ('kept here')");
+    const Outcome copied = import(folder.Path() / "ours.sqlite");
+    EXPECT_EQ(copied.status, 0) << copied.output;
+    EXPECT_THAT(copied.output, HasSubstr("operator_notes   left out"));
+    EXPECT_THAT(copied.output, HasSubstr("but for the tables operator_notes"));
+    EXPECT_THAT(copied.output, Not(HasSubstr("whole")));
+    EXPECT_THAT(copied.output, testing::ContainsRegex("players +0 rows"));
 }
 
 } // namespace

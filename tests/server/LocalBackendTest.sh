@@ -42,6 +42,24 @@ expect "it outlives the first player" is_running
 kill "$second" && { wait "$second" || true; }
 expect "it stops after the last" flock --wait 60 "$backend_home/server.lock" true
 
+# Games that were running keep the old address, so the next backend takes it again; another only when it is taken.
+start_player fourth && fourth=$!
+expect "it is started again where it was" test "$(<"$scratch/fourth")" = "$first_url"
+kill "$fourth" && { wait "$fourth" || true; }
+expect "it stops again" flock --wait 60 "$backend_home/server.lock" true
+mkdir -m 700 "$scratch/other"
+"$program" --home "$scratch/other" --address 127.0.0.1 --port "${first_url##*:}" &>/dev/null &
+until [[ -f $scratch/other/server.url ]]; do
+    kill -0 $! || exit 1
+    sleep 0.05
+done
+start_player fifth && fifth=$!
+fifth_url=$(<"$scratch/fifth")
+expect "it takes another port when its own is taken" test -n "$fifth_url" -a "$fifth_url" != "$first_url"
+expect "the log says so" grep -q "Port ${first_url##*:} is taken" "$backend_home/server.log"
+kill "$fifth" && { wait "$fifth" || true; }
+expect "that one stops too" flock --wait 60 "$backend_home/server.lock" true
+
 echo "network.port = -1" >"$backend_home/server.toml"
 start_player third
 expect "a backend that cannot start is given up" test -z "$(<"$scratch/third")"

@@ -144,6 +144,7 @@ TEST(Settings, ABadOneIsNamedWithItsReason)
         {"network.certificate = 'a.pem'", "together with"},
         {"game.moves = 'gaps.json'", "gives level 2 no moves"},
         {"game.faq = 'absent.json'", "cannot read"},
+        {"storage.engine = ''", R"(server.toml: storage.engine: must be "sqlite" or "postgresql")"},
         {"\n[oops", "line 2"},
     };
     for (const auto& [text, message] : cases) {

@@ -8,17 +8,6 @@ using namespace Backend::ServerInfo;
 
 namespace {
 
-/// Whatever a failed send has left in the field makes way for the text.
-void Write(Game& game, const std::string& text)
-{
-    game.Tap("Write");
-    game.Send({.type = platform::EventType::KeyDown, .key = platform::Key::A, .control = true});
-    game.PressKey(platform::Key::Backspace);
-    game.Type(text);
-    game.PressKey(platform::Key::Enter);
-    game.Advance(0.6);
-}
-
 /// The words of the message that the chat shows with this text.
 const Node& ShownMessage(const Game& game, std::string_view text)
 {

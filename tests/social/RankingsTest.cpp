@@ -1,12 +1,27 @@
 #include "SocialGame.h"
 #include "core/assets/GlobalAssets.h"
+#include "engine/text/Text.h"
 #include "menu/settings/MenuSettingsDialog.h"
 #include "online/facebook/FacebookAPI.h"
+#include "online/packets/Countries.h"
 #include "social/facebook/LeaderboardsContents_Facebook.h"
 #include "social/profile/ChooseCountryDialog.h"
 #include "social/profile/ChooseNicknameDialog.h"
 
 using namespace Backend::ServerInfo;
+
+namespace {
+
+constexpr platform::Size SCREEN_SHAPES[] = {{1080, 1920}, {1080, 1800}, {1536, 2048},
+                                            {1080, 1620}, {1200, 1920}, {1080, 2340}};
+
+/// An ellipsis would hide what does not fit.
+bool ShowsWhole(const Text& label)
+{
+    return !label.ellipsis && !label.Overflows();
+}
+
+} // namespace
 
 TEST(Rankings, ShowANewNicknameAndCountryAndOpenThePlayersCard)
 {
@@ -172,8 +187,7 @@ TEST_F(Canned, ARecycledRowNeverShowsAStrangersPicture)
 
 TEST(Nickname, ARefusalFloatsClearOfTheTitleAndTheFieldOnEveryShape)
 {
-    for (const platform::Size size :
-         {platform::Size{1080, 1920}, {1080, 1800}, {1536, 2048}, {1080, 1620}, {1200, 1920}, {1080, 2340}}) {
+    for (const platform::Size size : SCREEN_SHAPES) {
         Game game{Save(), {.size = size}};
         game.Open<ChooseNicknameDialog>();
         game.Tap("Continue");
@@ -199,5 +213,27 @@ TEST(CountryDialog, OpensWithTheCurrentCountryInView)
         const Rect row = game.Find(std::string("Countries/") + country).WorldRect();
         EXPECT_TRUE(view.Contains(row.min) && view.Contains(row.max)) << country;
         EXPECT_TRUE(game.IsShown(std::string("Countries/") + country + "/Current")) << country;
+    }
+}
+
+TEST(CountryDialog, EveryCountryFitsOnTheRankingsSwitchAndInTheListOnEveryShape)
+{
+    for (const platform::Size size : SCREEN_SHAPES) {
+        Game game{TeamPlayer(), {.size = size}};
+        GoTo(game, "RankingsTab");
+        const Text& button = *game.Find("RankingsPage/Country").GetInChildren<Text>();
+        game.Open<ChooseCountryDialog>();
+        game.Advance(0.5);
+        auto& row = *game.Find("Countries").GetInChildren<ChooseCountryUIEntry>();
+        for (const Backend::Country& country : Backend::AVAILABLE_COUNTRIES) {
+            const std::string name{country.name};
+            PlayerData::Instance->ChangeCountry(name);
+            row.Fill(name);
+            game.Frames(1);
+            ASSERT_EQ(button.GetText(), name);
+            EXPECT_TRUE(ShowsWhole(button)) << name << " on the switch at " << size.width << "x" << size.height;
+            EXPECT_TRUE(ShowsWhole(*game.Find("Countries/" + name).GetInChildren<Text>()))
+                << name << " in the list at " << size.width << "x" << size.height;
+        }
     }
 }

@@ -39,6 +39,17 @@ inline void Enter(Game& game, std::string_view field, const std::string& text)
     }
 }
 
+/// Sends a chat message from the team page. Whatever a failed send has left in the field makes way for the text.
+inline void Write(Game& game, const std::string& text)
+{
+    game.Tap("Write");
+    game.Send({.type = platform::EventType::KeyDown, .key = platform::Key::A, .control = true});
+    game.PressKey(platform::Key::Backspace);
+    game.Type(text);
+    game.PressKey(platform::Key::Enter);
+    game.Advance(0.6);
+}
+
 /// Logs in again, and so learns what has happened on the server meanwhile.
 inline void ComeBack(Game& game)
 {

@@ -9,7 +9,7 @@
 #include "platform/Host.h"
 #include "player/PlayerData.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -63,8 +63,8 @@ void LevelRecords::Settle(const LevelEndedData& result)
 void LevelRecords::Amend(const LevelEndedData& result)
 {
     LevelCompletedDataList records = FileUtils::GetLevelCompletionList();
-    const auto last =
-        std::ranges::find(records.list | std::views::reverse, result.levelNumber, &LevelCompletedData::levelNumber);
+    const auto last = std::ranges::find(records.list.rbegin(), records.list.rend(), result.levelNumber,
+                                        &LevelCompletedData::levelNumber);
     if (last == records.list.rend() || (last->score == result.achievedScore && last->stars == result.achievedStars)) {
         return;
     }

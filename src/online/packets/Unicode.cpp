@@ -35,6 +35,20 @@ std::u32string Decode(std::string_view text)
     return characters;
 }
 
+bool IsStorable(std::string_view text)
+{
+    while (!text.empty()) {
+        utf8proc_int32_t codePoint = 0;
+        const auto size =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &codePoint);
+        if (size <= 0 || codePoint == 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(size));
+    }
+    return true;
+}
+
 std::size_t Length(std::string_view text)
 {
     return Decode(text).size();

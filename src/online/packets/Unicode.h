@@ -17,6 +17,8 @@ struct Character {
 Character TakeCharacter(std::string_view& text);
 
 std::u32string Decode(std::string_view text);
+/// Whether the text is well-formed UTF-8 with no U+0000: what both of the server's engines can keep and compare.
+bool IsStorable(std::string_view text);
 std::size_t Length(std::string_view text);
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -37,15 +37,14 @@ void ReadNetwork(SettingsFile& file, Config::Network& network)
 
 void ReadStorage(SettingsFile& file, Config::Storage& storage)
 {
-    std::string engine;
+    // An empty text is refused too, as --engine refuses it: it may be a value left out by mistake.
+    std::string engine = storage.engine == Engine::Postgresql ? "postgresql" : "sqlite";
     file.Read("storage.engine", engine);
-    if (!engine.empty()) {
-        const auto named = EngineNamed(engine);
-        if (!named) {
-            file.Fail("storage.engine", R"(must be "sqlite" or "postgresql")");
-        }
-        storage.engine = *named;
+    const auto named = EngineNamed(engine);
+    if (!named) {
+        file.Fail("storage.engine", R"(must be "sqlite" or "postgresql")");
     }
+    storage.engine = *named;
     file.Read("storage.database", storage.database);
     file.Read("storage.connection", storage.connection);
     int readers = 0;

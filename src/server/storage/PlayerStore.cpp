@@ -1,6 +1,7 @@
 #include "server/storage/PlayerStore.h"
 
 #include "online/packets/Json.h"
+#include "online/packets/Unicode.h"
 
 namespace server {
 namespace {
@@ -32,6 +33,11 @@ Player PlayerStore::Get(Id id)
 
 std::optional<Player> PlayerStore::FindByUserId(std::string_view userId)
 {
+    // Such a text, which only a path can bring, names nobody: every stored id is well-formed. PostgreSQL would refuse
+    // to compare it at all.
+    if (!Backend::Unicode::IsStorable(userId)) {
+        return std::nullopt;
+    }
     static const auto SQL = SelectPlayer("FROM players p WHERE user_id = lower(?)");
     return db.First<Player>(SQL, userId);
 }

@@ -310,12 +310,14 @@ void PostgresConnection::RunScript(const std::string& sql)
 void PostgresConnection::Begin(const std::string& script)
 {
     ahead.clear();
-    for (const auto part : std::views::split(script, ';')) {
-        std::string statement = Trimmed(std::string{part.begin(), part.end()}.c_str());
+    for (std::string_view rest = script; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(';'), rest.size());
+        std::string statement = Trimmed(std::string{rest.substr(0, end)}.c_str());
         statement.erase(0, statement.find_first_not_of(" \t\n"));
         if (!statement.empty()) {
             ahead.push_back(std::move(statement));
         }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
 }
 

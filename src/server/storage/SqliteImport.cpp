@@ -153,9 +153,54 @@ std::int64_t Count(SQLite::Database& source, const std::string& table)
     return source.execAndGet(fmt::format("SELECT count(*) FROM \"{}\"", table)).getInt64();
 }
 
+/// Every database that this server has used has run its first step, so one at version 0 (an empty file as well) was
+/// never one of its own.
+void CheckVersion(SQLite::Database& source, const std::filesystem::path& file, std::int64_t targetVersion)
+{
+    const auto notOurs = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("{} is not a database of this server{}", file.string(), reason));
+    };
+    std::int64_t version = 0;
+    try {
+        version = source.execAndGet("PRAGMA user_version").getInt64();
+    } catch (const SQLite::Exception& error) {
+        throw notOurs(fmt::format(": {}", error.what()));
+    }
+    if (version == 0) {
+        throw notOurs("");
+    }
+    if (version > targetVersion) {
+        throw std::runtime_error(fmt::format("{} has version {}, and this server writes version {}: a newer server "
+                                             "wrote it",
+                                             file.string(), version, targetVersion));
+    }
+    if (version < targetVersion) {
+        throw std::runtime_error(fmt::format("{} has version {}, and this server writes version {}: upgrade it by "
+                                             "starting this server on it once",
+                                             file.string(), version, targetVersion));
+    }
+}
+
+/// The source's tables that the target lacks. SQLite's own are left aside, and so are the ticks, which the target keeps
+/// in a sequence.
+std::vector<std::string> TablesLeftOut(SQLite::Database& source, const std::vector<Table>& tables)
+{
+    std::vector<std::string> leftOut;
+    SQLite::Statement names{source, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite~_%' "
+                                    "ESCAPE '~' AND name <> 'ticks' ORDER BY name"};
+    while (names.executeStep()) {
+        const std::string name = names.getColumn(0).getString();
+        if (std::ranges::none_of(tables, [&](const Table& table) { return table.name == name; })) {
+            leftOut.push_back(name);
+        }
+    }
+    return leftOut;
+}
+
 } // namespace
 
-void ImportSqlite(const std::filesystem::path& file, const StorageSettings& target, const Log& report)
+std::vector<std::string> ImportSqlite(const std::filesystem::path& file, const StorageSettings& target,
+                                      const Log& report)
 {
     if (!exists(file)) {
         throw std::runtime_error(fmt::format("there is no database at {}", file.string()));
@@ -164,19 +209,14 @@ void ImportSqlite(const std::filesystem::path& file, const StorageSettings& targ
     PostgresConnection copy{target.connection, Connection::Mode::Write};
     Migrate(copy);
 
-    const std::int64_t sourceVersion = source.execAndGet("PRAGMA user_version").getInt64();
-    const std::int64_t targetVersion = copy.Number("SELECT max(version) FROM schema_version");
-    if (sourceVersion != targetVersion) {
-        throw std::runtime_error(fmt::format("{} has version {}, and this server writes version {}: upgrade it by "
-                                             "starting this server on it once",
-                                             file.string(), sourceVersion, targetVersion));
-    }
+    CheckVersion(source, file, copy.Number("SELECT max(version) FROM schema_version"));
     const std::vector<Table> tables = TablesOf(copy);
     for (const Table& table : tables) {
         if (!source.tableExists(table.name)) {
             throw std::runtime_error(fmt::format("{} has no table {}", file.string(), table.name));
         }
     }
+    const std::vector<std::string> leftOut = TablesLeftOut(source, tables);
 
     copy.RunScript("BEGIN ISOLATION LEVEL SERIALIZABLE");
     try {
@@ -222,6 +262,10 @@ void ImportSqlite(const std::filesystem::path& file, const StorageSettings& targ
         copy.Abandon();
         throw;
     }
+    for (const std::string& name : leftOut) {
+        report(fmt::format("{:<16} left out: this server keeps no such table", name));
+    }
+    return leftOut;
 }
 
 } // namespace server

@@ -11,10 +11,16 @@ bool SupportStore::AddTicket(Id playerId, const Backend::DataStructures::Contact
 
 void SupportStore::AddLogLine(Id playerId, std::string_view line, Time now)
 {
-    constexpr int LINES_KEPT = 10'000;
     const Id id = db.Insert("INSERT INTO client_logs (player_id, sent_at, line) VALUES (?, ?, ?) RETURNING id",
                             playerId, now, line);
-    db.Run("DELETE FROM client_logs WHERE id <= ?", id - LINES_KEPT);
+    // The ids have gaps on PostgreSQL, where a transaction run again or a cached sequence spends some, so the lines are
+    // counted rather than the ids. The count walks the newest lines, so it is left to one line in a batch; a gap that
+    // skips the batch's mark only puts the clearing off to the next.
+    if (id % PRUNE_EVERY == 0) {
+        db.Run("DELETE FROM client_logs WHERE id < "
+               "(SELECT id FROM client_logs ORDER BY id DESC LIMIT 1 OFFSET ?)",
+               LINES_KEPT - 1);
+    }
 }
 
 } // namespace server

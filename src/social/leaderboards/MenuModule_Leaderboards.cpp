@@ -16,7 +16,7 @@ constexpr double SECOND_LOGIN_DELAY = 3;
 
 ui::Element Switch(const std::string& text)
 {
-    return kit::SmallButton(text, Tone::Grey).Size(290, 104).Ellipsis();
+    return kit::SmallButton(text, Tone::Grey).Size(290, 104);
 }
 
 } // namespace
@@ -100,10 +100,11 @@ ui::Element MenuModule_Leaderboards::Layout()
 
 ui::Element MenuModule_Leaderboards::Middle()
 {
+    // A country's name may take two lines, and shrinks rather than losing its end.
     const ui::Element switches = ui::Row({
         Opening(HIGHSCORES_WORLD, Switch("World")).Bind(worldMiddleButton),
         ui::Spring(),
-        Opening(HIGHSCORES_COUNTRY, Switch("Country")).Bind(countryMiddleButton).Bind(countryLeaderboardsTitle),
+        Opening(HIGHSCORES_COUNTRY, Switch("Country").Wrap()).Bind(countryMiddleButton).Bind(countryLeaderboardsTitle),
     });
     const ui::Element teamsTitle = kit::Plate({kit::Title("Top Teams").FontSize(52)}).Padding(30, 6);
     const ui::Element wrappers = ui::Stack({

@@ -29,7 +29,8 @@ void ChooseCountryUIEntry::Build()
 {
     const ui::Element row = kit::ListRow({
         SocialParts::Flag(countryFlag),
-        SocialParts::NameLabel(countryName),
+        // Shrunk rather than cut short, since every name in the table fits so.
+        kit::Heading("", 48).FillWidth().Height(58).Align(ui::Anchor::Left).Bind(countryName),
         kit::Icon("icons/tick", 64).Name("Current").Hidden().Bind(currentMark),
     });
     ui::Mount(GetNode(), kit::Pressable(row).Fill().OnClick(this, &ChooseCountryUIEntry::OnClick).Bind(card));

@@ -26,6 +26,7 @@ constexpr std::array TEAM_NAMES{"The Tumblers", LONGEST_NAME, "Block Party", "Ro
                                 "Early Birds",  "Crushers",   "Team Teacup", "Night Owls",
                                 "Barrel Roll",  "Los Gatos",  "Star Makers", "Easy Does It"};
 constexpr int OWN_INDEX = 3;
+constexpr const char* LONGEST_COUNTRY = "Saint Vincent And The Grenadines";
 
 std::vector<Wire::BackendUser> Players()
 {
@@ -177,12 +178,14 @@ void SendWhileTheServerIsDown(Game& game)
     game.Tap("Write");
 }
 
-/// Far below the first screenful of the list.
-void ChooseFromSlovakia(Game& game)
+/// The list, opened at the player's country.
+std::function<void(Game&)> ChooseFrom(const char* country)
 {
-    PlayerData::Instance->ChangeCountry("Slovakia");
-    game.Open<ChooseCountryDialog>();
-    game.Advance(0.4);
+    return [country](Game& game) {
+        PlayerData::Instance->ChangeCountry(country);
+        game.Open<ChooseCountryDialog>();
+        game.Advance(0.4);
+    };
 }
 
 void RefuseNickname(Game& game)
@@ -291,7 +294,11 @@ const GalleryPages PAGES{
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
     Page("ChooseNicknameDialog-refused", {.then = RefuseNickname}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
-    Page("ChooseCountryDialog-end", {.then = ChooseFromSlovakia}),
+    // Far below the first screenful of the list.
+    Page("ChooseCountryDialog-end", {.then = ChooseFrom("Slovakia")}),
+    Page("ChooseCountryDialog-longest", {.then = ChooseFrom(LONGEST_COUNTRY)}),
+    Page("MenuModule_Leaderboards-country",
+         {.taps = {"RankingsTab"}, .then = [](Game&) { PlayerData::Instance->ChangeCountry(LONGEST_COUNTRY); }}),
     {"FacebookConnectingDialog", Open<FacebookConnectingDialog>},
 };
 
