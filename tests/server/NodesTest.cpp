@@ -102,9 +102,10 @@ TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
     }
 }
 
-// Each connection has one request in flight at most, so a connection that fails twice lost one that was sent after
-// the kill. When it starts again, nothing fails.
-TEST(Nodes, LoseOnlyTheRequestsInFlightAtAKillInTheLoadThroughTheBalancer)
+// The requests that the killed server held are lost, and those sent to it while it dies, but none on a connection
+// made once it is gone, which the balancer must send to another, nor any a second after that. When it starts again,
+// nothing fails.
+TEST(Nodes, LoseOnlyTheRequestsOfAKilledServerInTheLoadThroughTheBalancer)
 {
     const TestDatabase database;
     testing::internal::CaptureStdout();
@@ -127,7 +128,8 @@ TEST(Nodes, LoseOnlyTheRequestsInFlightAtAKillInTheLoadThroughTheBalancer)
     };
     EXPECT_EQ(count("start", "failed"), 0) << printed;
     EXPECT_GT(count("kill", "failed"), 0) << printed;
-    EXPECT_EQ(count("kill", "failed"), count("kill", "connections")) << printed;
+    EXPECT_EQ(count("kill", "on_new_connections"), 0) << printed;
+    EXPECT_EQ(count("kill", "from_1s"), 0) << printed;
     EXPECT_EQ(count("restart", "failed"), 0) << printed;
 }
 

@@ -21,6 +21,7 @@ constexpr auto SETTLED = std::chrono::seconds{1};
 /// A request that got no answer: its connection was closed, reset or could not be made.
 struct Failure {
     int player = 0;
+    Clock::time_point connected; ///< When its connection was made, or the attempt to make it began.
     Clock::time_point sent;
     Clock::time_point failed;
 };
@@ -40,16 +41,18 @@ Tally Play(int port, const std::filesystem::path& certificate, const Population&
     Tally tally;
     std::mt19937 random(static_cast<unsigned>(player));
     std::optional<HttpsClient> client;
+    Clock::time_point connected;
     while (!stop) {
         const auto sent = Clock::now();
         try {
             if (!client) {
+                connected = sent;
                 client.emplace(port, certificate);
             }
             const auto reply = client->Exchange(mixed.nextRequest(players, random));
             ++(reply.body.starts_with(R"({"statusCode":{"value":0,)") ? tally.answered : tally.refused);
         } catch (const std::runtime_error&) {
-            tally.failures.push_back({player, sent, Clock::now()});
+            tally.failures.push_back({player, connected, sent, Clock::now()});
             client.reset();
         }
     }
@@ -64,11 +67,14 @@ struct Wave {
     std::size_t failed = 0;
     std::size_t players = 0;  ///< On whose connections they failed.
     std::size_t inFlight = 0; ///< Sent before it.
-    std::size_t settled = 0;  ///< Failed a second after it or later.
+    std::size_t settled = 0;  ///< Failed a second after it took effect, or later.
+    std::size_t fresh = 0;    ///< On connections made once it had taken effect, which the balancer must not fail.
     std::vector<int> buckets; ///< How many failed in each tenth of a second from it.
 };
 
-Wave Count(std::string_view name, Clock::time_point from, Clock::time_point until, std::span<const Failure> failures)
+/// A kill takes effect when the process is gone, some time after the signal.
+Wave Count(std::string_view name, Clock::time_point from, Clock::time_point effect, Clock::time_point until,
+           std::span<const Failure> failures)
 {
     Wave wave{name, from, until};
     wave.buckets.resize(static_cast<std::size_t>((until - from) / BUCKET) + 1);
@@ -80,7 +86,8 @@ Wave Count(std::string_view name, Clock::time_point from, Clock::time_point unti
         ++wave.failed;
         players.insert(failure.player);
         wave.inFlight += failure.sent < from ? 1 : 0;
-        wave.settled += failure.failed >= from + SETTLED ? 1 : 0;
+        wave.settled += failure.failed >= effect + SETTLED ? 1 : 0;
+        wave.fresh += failure.connected >= effect ? 1 : 0;
         ++wave.buckets[static_cast<std::size_t>((failure.failed - from) / BUCKET)];
     }
     wave.players = players.size();
@@ -92,9 +99,10 @@ std::string Show(const Wave& wave, Clock::time_point start, bool json)
     const double at = Seconds{wave.from - start}.count();
     if (json) {
         return fmt::format(
-            R"("{}": {{"at_s": {:.2f}, "failed": {}, "connections": {}, "in_flight": {}, "from_1s": {}, )"
-            R"("per_100ms": [{}]}})",
-            wave.name, at, wave.failed, wave.players, wave.inFlight, wave.settled, fmt::join(wave.buckets, ", "));
+            R"("{}": {{"at_s": {:.2f}, "failed": {}, "connections": {}, "in_flight": {}, "on_new_connections": {}, )"
+            R"("from_1s": {}, "per_100ms": [{}]}})",
+            wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled,
+            fmt::join(wave.buckets, ", "));
     }
     std::vector<std::string> shown;
     for (std::size_t bucket = 0; bucket < wave.buckets.size(); ++bucket) {
@@ -102,8 +110,9 @@ std::string Show(const Wave& wave, Clock::time_point start, bool json)
             shown.push_back(fmt::format("+{:.1f} s: {}", Seconds{bucket * BUCKET}.count(), wave.buckets[bucket]));
         }
     }
-    return fmt::format("{} at {:.2f} s: {} failed on {} connections, {} of them sent before it, {} from 1 s after{}{}",
-                       wave.name, at, wave.failed, wave.players, wave.inFlight, wave.settled,
+    return fmt::format("{} at {:.2f} s: {} failed on {} connections, {} of them sent before it, {} on connections made "
+                       "after it took effect, {} from 1 s after that{}{}",
+                       wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled,
                        shown.empty() ? "" : "; in each 100 ms: ", fmt::join(shown, ", "));
 }
 
@@ -149,6 +158,7 @@ int RunFailover(const LoadOptions& options)
         SleepUntil(start, options.killOneAt);
         const auto killed = Clock::now();
         nodes.Kill(victim);
+        const auto gone = Clock::now();
         SleepUntil(start, options.restartAt);
         nodes.Restart(victim);
         const auto restarted = Clock::now();
@@ -163,9 +173,9 @@ int RunFailover(const LoadOptions& options)
             std::ranges::copy(tally.failures, std::back_inserter(all.failures));
         }
         const auto end = Clock::now();
-        const Wave waves[] = {Count("start", start, killed, all.failures),
-                              Count("kill", killed, restarted, all.failures),
-                              Count("restart", restarted, end, all.failures)};
+        const Wave waves[] = {Count("start", start, start, killed, all.failures),
+                              Count("kill", killed, gone, restarted, all.failures),
+                              Count("restart", restarted, restarted, end, all.failures)};
         std::vector<std::string> rows;
         for (const Wave& wave : waves) {
             rows.push_back(Show(wave, start, options.json));
@@ -180,7 +190,9 @@ int RunFailover(const LoadOptions& options)
                 nodes.Count(), options.connections, Seconds{end - start}.count(), all.answered, all.refused,
                 fmt::join(rows, "\n"));
         }
-        const bool hidden = waves[0].failed == 0 && waves[1].settled == 0 && waves[2].settled == 0;
+        const bool hidden = waves[0].failed == 0 &&
+                            std::ranges::all_of(std::span{waves}.subspan(1),
+                                                [](const Wave& wave) { return wave.settled == 0 && wave.fresh == 0; });
         return hidden ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "load: {}\n", error.what());
