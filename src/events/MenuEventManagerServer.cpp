@@ -81,13 +81,21 @@ void InstallMovesTable(const MovesInfo& table)
     }
 }
 
-// Each claim is marked in the saved game before it leaves and until an answer has come, because the server may take a
-// reward though its answer is lost on the way. A marked claim is sent again with the next snapshot, and the server
-// answers it as it did the first time. The answers are stored and flushed whatever scene is showing by then.
+// Each claim is marked in the saved game, with the key that names it, before it leaves and until a final answer has
+// come, because the server may take a reward though its answer is lost on the way. A marked claim is sent again under
+// the same key with the next snapshot, and the server answers it as it did the first time. Only success and a refusal
+// that no repeat can change end a claim. The answers are stored and flushed whatever scene is showing by then.
 
 void SaveNow()
 {
     platform::Current().preferences->Save();
+}
+
+/// Another claim has it, or the player has no such reward.
+bool IsFinalRefusal(const DataPacket& reply)
+{
+    return reply.statusCode == Backend::StatusCode::ALREADY_CLAIMED ||
+           reply.statusCode == Backend::StatusCode::INVALID_DATA;
 }
 
 void ClaimReward(const PlayerData::RewardClaim& claim)
@@ -97,12 +105,18 @@ void ClaimReward(const PlayerData::RewardClaim& claim)
     SaveNow();
     ClaimRewardRequest request;
     request.rewardID = claim.id;
-    Backend::API::ClaimReward(request, [claim](const DataPacket& reply) {
+    Backend::API::ClaimReward(request, claim.key, [claim](const DataPacket& reply) {
         PlayerData& player = *PlayerData::Instance;
-        player.SetUnansweredRewardClaim(std::nullopt);
-        if (reply.Succeeded() && player.StoreServerReward(claim)) {
+        const auto marked = player.UnansweredRewardClaim();
+        // A repeat's answer that comes after the claim has ended grants nothing more.
+        if (!marked || marked->key != claim.key || (!reply.Succeeded() && !IsFinalRefusal(reply))) {
+            return;
+        }
+        if (reply.Succeeded()) {
+            player.StoreServerReward(claim);
             Logs::Debug("ADDED reward SUCCESS: {} {}", claim.id, static_cast<int>(claim.type));
         }
+        player.SetUnansweredRewardClaim(std::nullopt);
         SaveNow();
     });
 }
@@ -117,7 +131,7 @@ void CheckPendingRewards(const ServerSnapshot& snapshot)
         ClaimReward(*unanswered);
     } else if (snapshot.AreTherePendingRewards()) {
         const PendingReward& reward = snapshot.pendingRewards.front();
-        ClaimReward({reward.id.Str(), reward.rewardType});
+        ClaimReward({reward.id.Str(), reward.rewardType, PlayerData::NewClaimKey()});
     }
 }
 
@@ -126,16 +140,18 @@ void LogHelpRewardsError(Backend::StatusCode status)
     Logs::Debug("ERROR while retrieving help rewards: {}", status.displayName);
 }
 
-void StoreHelpRewards(const HelpRewardList& list)
+void StoreHelpRewards(const std::string& key, const HelpRewardList& list)
 {
     PlayerData& player = *PlayerData::Instance;
-    player.SetHelpRewardsClaimOut(false);
     if (!list.Succeeded()) {
-        SaveNow();
         LogHelpRewardsError(list.statusCode.value_or(Backend::StatusCode::INVALID_DATA));
         return;
     }
+    if (player.LivesClaimKey() != key) {
+        return;
+    }
     player.AddNewHelpRewards(list);
+    player.SetLivesClaimKey(std::nullopt);
     SaveNow();
     if (MenuManager::Instance && MenuManager::Instance->menuModule_Lives) {
         MenuManager::Instance->menuModule_Lives->LoadEntries();
@@ -144,9 +160,12 @@ void StoreHelpRewards(const HelpRewardList& list)
 
 void ClaimHelpRewards()
 {
-    PlayerData::Instance->SetHelpRewardsClaimOut(true);
+    PlayerData& player = *PlayerData::Instance;
+    const std::string key = player.LivesClaimKey().value_or(PlayerData::NewClaimKey());
+    player.SetLivesClaimKey(key);
     SaveNow();
-    Backend::API::ClaimHelpRewards(StoreHelpRewards, LogHelpRewardsError);
+    Backend::API::ClaimHelpRewards(
+        key, [key](const HelpRewardList& list) { StoreHelpRewards(key, list); }, LogHelpRewardsError);
 }
 
 } // namespace
@@ -175,7 +194,7 @@ void MenuEventManager::OnServerSnapshot(const ServerSnapshot& snapshot)
         player.SetHeavenTrialTimeLeft(snapshot.heavenTrialEndsText.Str());
     }
     CheckPendingRewards(snapshot);
-    if (snapshot.hasHelpRewards || player.IsHelpRewardsClaimOut()) {
+    if (snapshot.hasHelpRewards || player.LivesClaimKey()) {
         ClaimHelpRewards();
     }
 }

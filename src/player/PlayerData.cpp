@@ -27,6 +27,7 @@ void PlayerData::OnCreated()
             key->Normalize();
         }
         NormalizeDailyChallengeProgress();
+        NameUnnamedClaims();
     }
 }
 

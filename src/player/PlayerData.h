@@ -173,7 +173,7 @@ public:
     void AddHelpRewards(const HelpRewardList& list);
     /// Removes the last one with that id.
     void RemoveHelpReward(std::string_view rewardID);
-    /// Adds those that have not been added before, whether or not they have been taken since. Gives how many it added.
+    /// Adds each gift of the answer once. Gives how many it added.
     int AddNewHelpRewards(const HelpRewardList& list);
     int GetHelpRewardsCount() const;
 
@@ -258,12 +258,18 @@ public:
     struct RewardClaim {
         std::string id;
         Backend::PendingRewardType type{};
+        std::string key; ///< Names the claim to the server, whenever it is sent.
     };
-    /// The claim that is out, or whose answer was lost, and that is to be sent again.
+    /// The claim that is out, or whose answer was not final, and that is to be sent again.
     std::optional<RewardClaim> UnansweredRewardClaim() const;
     void SetUnansweredRewardClaim(const std::optional<RewardClaim>& claim);
-    /// Stores the claimed reward for the menu to show and grant, unless that id has been stored before; false then.
-    bool StoreServerReward(const RewardClaim& claim);
+    /// Stores the claimed reward for the menu to show and grant.
+    void StoreServerReward(const RewardClaim& claim);
+    /// The key of the claim of lives that is out, or whose answer was not final.
+    std::optional<std::string> LivesClaimKey() const;
+    void SetLivesClaimKey(const std::optional<std::string>& key);
+    /// 128 random bits, as 32 hexadecimal digits.
+    static std::string NewClaimKey();
 
     // The shop's offers. Their ids always read from 0 to 3.
     static constexpr int OFFER_COUNT = 4;
@@ -296,6 +302,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// A claim marked by an older save has no key yet.
+    static void NameUnnamedClaims();
     void OnFirstFrame() override;
     void ScheduleNextHealth(int seconds);
     void CatchUpTimedPowers();

@@ -6,6 +6,8 @@
 #include "player/store/Deadline.h"
 #include "player/time/TimeManager.h"
 
+#include <set>
+
 using Backend::DataStructures::HelpReward;
 
 namespace {
@@ -96,9 +98,9 @@ void PlayerData::AddHelpRewards(const HelpRewardList& list)
 int PlayerData::AddNewHelpRewards(const HelpRewardList& list)
 {
     HelpRewardList added;
-    std::ranges::copy_if(list.rewards, std::back_inserter(added.rewards), [](const HelpReward& reward) {
-        return PlayerKeys::ADDED_HELP_REWARDS.Add(reward.helpID.Str());
-    });
+    std::set<std::string> seen;
+    std::ranges::copy_if(list.rewards, std::back_inserter(added.rewards),
+                         [&](const HelpReward& reward) { return seen.insert(reward.helpID.Str()).second; });
     AddHelpRewards(added);
     return static_cast<int>(added.rewards.size());
 }

@@ -1,6 +1,10 @@
 #include "player/PlayerData.h"
 #include "player/store/Deadline.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 using platform::TimeSpan;
 
 namespace {
@@ -113,7 +117,8 @@ std::optional<PlayerData::RewardClaim> PlayerData::UnansweredRewardClaim() const
     if (!PlayerKeys::SERVER_REWARD_CLAIM_ID.Exists()) {
         return std::nullopt;
     }
-    return RewardClaim{PlayerKeys::SERVER_REWARD_CLAIM_ID.Get(), PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Get()};
+    return RewardClaim{PlayerKeys::SERVER_REWARD_CLAIM_ID.Get(), PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Get(),
+                       PlayerKeys::SERVER_REWARD_CLAIM_KEY.Get()};
 }
 
 void PlayerData::SetUnansweredRewardClaim(const std::optional<RewardClaim>& claim)
@@ -121,18 +126,56 @@ void PlayerData::SetUnansweredRewardClaim(const std::optional<RewardClaim>& clai
     if (claim) {
         PlayerKeys::SERVER_REWARD_CLAIM_ID.Set(claim->id);
         PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Set(claim->type);
+        PlayerKeys::SERVER_REWARD_CLAIM_KEY.Set(claim->key);
     } else {
         PlayerKeys::SERVER_REWARD_CLAIM_ID.Delete();
         PlayerKeys::SERVER_REWARD_CLAIM_TYPE.Delete();
+        PlayerKeys::SERVER_REWARD_CLAIM_KEY.Delete();
     }
 }
 
-bool PlayerData::StoreServerReward(const RewardClaim& claim)
+void PlayerData::StoreServerReward(const RewardClaim& claim)
 {
-    if (!PlayerKeys::STORED_SERVER_REWARDS.Add(claim.id)) {
-        return false;
-    }
     SetIsServerRewardStored(true);
     SetServerRewardType(claim.type);
-    return true;
+}
+
+std::optional<std::string> PlayerData::LivesClaimKey() const
+{
+    if (!PlayerKeys::HELP_REWARDS_CLAIM_KEY.Exists()) {
+        return std::nullopt;
+    }
+    return PlayerKeys::HELP_REWARDS_CLAIM_KEY.Get();
+}
+
+void PlayerData::SetLivesClaimKey(const std::optional<std::string>& key)
+{
+    if (key) {
+        PlayerKeys::HELP_REWARDS_CLAIM_KEY.Set(*key);
+    } else {
+        PlayerKeys::HELP_REWARDS_CLAIM_KEY.Delete();
+    }
+}
+
+std::string PlayerData::NewClaimKey()
+{
+    std::random_device source;
+    std::string key;
+    for (int part = 0; part < 4; ++part) {
+        key += fmt::format("{:08x}", static_cast<std::uint32_t>(source()));
+    }
+    return key;
+}
+
+void PlayerData::NameUnnamedClaims()
+{
+    if (PlayerKeys::SERVER_REWARD_CLAIM_ID.Exists() && !PlayerKeys::SERVER_REWARD_CLAIM_KEY.Exists()) {
+        PlayerKeys::SERVER_REWARD_CLAIM_KEY.Set(NewClaimKey());
+    }
+    if (PlayerKeys::HELP_REWARDS_CLAIM_OUT.Exists()) {
+        if (PlayerKeys::HELP_REWARDS_CLAIM_OUT.Get() && !PlayerKeys::HELP_REWARDS_CLAIM_KEY.Exists()) {
+            PlayerKeys::HELP_REWARDS_CLAIM_KEY.Set(NewClaimKey());
+        }
+        PlayerKeys::HELP_REWARDS_CLAIM_OUT.Delete();
+    }
 }

@@ -225,22 +225,44 @@ TEST(PlayerData, HelpRewardsReplaceDamagedTextAndLoseTheLastOfAnId)
     EXPECT_EQ(left[0].helpID.Str() + left[1].helpID.Str(), "AB");
 }
 
-TEST(PlayerData, HelpRewardsAreAddedOnceAndOnlyTheLatestIdsAreRemembered)
+TEST(PlayerData, AnAnswersGiftsAreEachAddedOnce)
 {
-    Game game{Save().With(std::string(ADDED_HELP_REWARDS.name), std::string("{damaged"))};
-    const auto gifts = [](int first, int last) {
-        PlayerData::HelpRewardList list;
-        for (int id = first; id <= last; ++id) {
-            list.rewards.emplace_back().helpID = std::to_string(id);
-        }
-        return list;
+    Game game{};
+    PlayerData::HelpRewardList list;
+    for (const char* id : {"1", "2", "1", "3"}) {
+        list.rewards.emplace_back().helpID = id;
+    }
+    EXPECT_EQ(Player().AddNewHelpRewards(list), 3);
+    // Another answer is another claim, whose gifts no claim has had.
+    EXPECT_EQ(Player().AddNewHelpRewards(list), 3);
+    EXPECT_EQ(Player().GetHelpRewardsCount(), 6);
+}
+
+TEST(PlayerData, ClaimsThatAnOlderSaveMarkedGetAKeyOnceAndFreshClaimsEachTheirOwn)
+{
+    const auto isKey = [](const std::string& key) {
+        return key.size() == 32 && key.find_first_not_of("0123456789abcdef") == std::string::npos;
     };
-    const int remembered = static_cast<int>(ADDED_HELP_REWARDS.capacity);
-    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 3)), 3);
-    EXPECT_EQ(Player().AddNewHelpRewards(gifts(2, remembered + 5)), remembered + 2);
-    EXPECT_EQ(Player().AddNewHelpRewards(gifts(6, remembered + 5)), 0);
-    EXPECT_EQ(Player().AddNewHelpRewards(gifts(1, 5)), 5);
-    EXPECT_EQ(Player().GetHelpRewardsCount(), remembered + 10);
+    {
+        Game game{Save().With(HELP_REWARDS_CLAIM_OUT, false)};
+        EXPECT_FALSE(Player().UnansweredRewardClaim() || Player().LivesClaimKey());
+    }
+    Game game{Save().With(SERVER_REWARD_CLAIM_ID, "7").With(HELP_REWARDS_CLAIM_OUT, true)};
+    const auto claim = Player().UnansweredRewardClaim();
+    ASSERT_TRUE(claim.has_value());
+    EXPECT_EQ(claim->id, "7");
+    EXPECT_TRUE(isKey(claim->key)) << claim->key;
+    const auto lives = Player().LivesClaimKey();
+    ASSERT_TRUE(lives.has_value());
+    EXPECT_TRUE(isKey(*lives)) << *lives;
+    EXPECT_NE(*lives, claim->key);
+    EXPECT_FALSE(HELP_REWARDS_CLAIM_OUT.Exists());
+
+    game.Restart();
+    game.UntilMenu();
+    EXPECT_EQ(Player().UnansweredRewardClaim().value().key, claim->key);
+    EXPECT_EQ(Player().LivesClaimKey(), lives);
+    EXPECT_NE(PlayerData::NewClaimKey(), PlayerData::NewClaimKey());
 }
 
 TEST(PlayerData, FeaturesOpenAtTheirLevels)

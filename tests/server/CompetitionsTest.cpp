@@ -85,7 +85,7 @@ TEST(StarClash, PaysTheTopTenOfEachGroup)
     EXPECT_THAT(Column(fresh.users, &BackendUser::starClashStars), ElementsAre(0));
 }
 
-TEST(Rounds, SettleOnceAfterDowntimeAndTwentyClaimsAtOnceAllSucceedForTheOwnerOnly)
+TEST(Rounds, SettleOnceAfterDowntimeAndAClaimRepeatedAtOnceSucceedsForTheOwnerAndItsKeyOnly)
 {
     TestServer server;
     TestPlayer winner{server, 20};
@@ -94,17 +94,37 @@ TEST(Rounds, SettleOnceAfterDowntimeAndTwentyClaimsAtOnceAllSucceedForTheOwnerOn
     server.Advance(30 * 24h);
     server.Start();
 
+    constexpr std::string_view KEY = "0123456789abcdef0123456789ABCDEF";
     std::vector<TestPlayer> twins;
     for (int count = 0; count < 20; ++count) {
-        twins.emplace_back(server).token = winner.token;
+        TestPlayer& twin = twins.emplace_back(server);
+        twin.token = winner.token;
+        twin.claimKey = KEY;
     }
     AllAtOnce(twins, [](TestPlayer& twin) { return twin.Get(API_SERVER_SNAPSHOT); });
     const auto rewards = winner.Get(API_SERVER_SNAPSHOT).pendingRewards;
     ASSERT_EQ(rewards.size(), 1u);
     const ClaimRewardRequest claim{.rewardID = rewards[0].id};
-    EXPECT_FALSE(TestPlayer(server, 20).Post(API_CLAIM_REWARD, claim).Succeeded());
+    TestPlayer stranger{server, 20};
+    stranger.claimKey = KEY;
+    EXPECT_EQ(stranger.Post(API_CLAIM_REWARD, claim).statusCode, StatusCode::INVALID_DATA);
     EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], 20);
     EXPECT_THAT(PendingRewards(winner), IsEmpty());
+
+    // The quotes of the header's string form are no part of the key; a key of the wrong form is refused, and any other
+    // key, or none, is another claim.
+    for (const auto& [key, outcome] : std::vector<std::pair<std::string, StatusCode>>{
+             {fmt::format("\"{}\"", KEY), StatusCode::SUCCESS},
+             {"", StatusCode::ALREADY_CLAIMED},
+             {"0123456789abcdef0123456789abcdef", StatusCode::ALREADY_CLAIMED},
+             {std::string(65, 'a'), StatusCode::INVALID_DATA},
+             {"two words", StatusCode::INVALID_DATA},
+             {"\"\"", StatusCode::INVALID_DATA},
+             {"server-0123", StatusCode::INVALID_DATA},
+         }) {
+        winner.claimKey = key;
+        EXPECT_EQ(winner.Post(API_CLAIM_REWARD, claim).statusCode, outcome) << key;
+    }
 
     server.SetTime(TestServer::START);
     winner.Win(20, 3);

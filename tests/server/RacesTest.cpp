@@ -33,11 +33,25 @@ void ClaimReward(TestBackend& server)
     const auto rewards = Rewards(winner);
     ASSERT_EQ(rewards.size(), 1u);
     auto twins = Twins(server, winner);
+    for (int index = 0; TestPlayer & twin : twins) {
+        twin.claimKey = fmt::format("claim{}", index++);
+    }
     const ClaimRewardRequest claim{.rewardID = rewards[0].id};
-    // A repeated claim answers as the first did, since the first answer may have been lost.
-    EXPECT_EQ(AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); })["SUCCESS"], WIDTH);
+    const auto post = [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, claim); };
+    EXPECT_THAT(AllAtOnce(twins, post), UnorderedElementsAre(Pair("SUCCESS", 1), Pair("ALREADY_CLAIMED", WIDTH - 1)));
     EXPECT_THAT(Rewards(winner), IsEmpty());
     EXPECT_FALSE(TestPlayer(server, 20).Post(API_CLAIM_REWARD, claim).Succeeded());
+
+    // A repeated claim answers as the first did, since the first answer may have been lost.
+    const auto taker = std::ranges::find_if(twins, [&](TestPlayer& twin) { return post(twin).Succeeded(); });
+    ASSERT_NE(taker, twins.end());
+    for (TestPlayer& twin : twins) {
+        twin.claimKey = taker->claimKey;
+    }
+    EXPECT_EQ(AllAtOnce(twins, post)["SUCCESS"], WIDTH);
+    // From an older game, which names no claim.
+    twins[0].claimKey.clear();
+    EXPECT_EQ(post(twins[0]).statusCode, StatusCode::ALREADY_CLAIMED);
 }
 
 void GiveLives(TestBackend& server)
@@ -48,7 +62,29 @@ void GiveLives(TestBackend& server)
     EXPECT_THAT(
         AllAtOnce(std::span{team}.subspan(1), [&](TestPlayer& one) { return one.Post(API_TEAM_SEND_HELP, asker); }),
         UnorderedElementsAre(Pair("SUCCESS", 5), Pair("VALUE_IS_FULL", WIDTH - 6)));
-    EXPECT_EQ(team[0].Get(API_TEAM_CLAIMLIVES).rewards.size(), 5u);
+
+    // Claims of their own each take gifts that no other took, and their repeats the same again.
+    auto twins = Twins(server, team[0]);
+    std::vector<std::vector<Text>> taken(twins.size());
+    const auto claim = [&](TestPlayer& twin) {
+        auto list = twin.Get(API_TEAM_CLAIMLIVES);
+        taken[static_cast<std::size_t>(&twin - twins.data())] = Column(list.rewards, &HelpReward::helpID);
+        return list;
+    };
+    for (int index = 0; TestPlayer & twin : twins) {
+        twin.claimKey = fmt::format("claim{}", index++);
+    }
+    EXPECT_EQ(AllAtOnce(twins, claim)["SUCCESS"], WIDTH);
+    std::set<std::string> all;
+    for (std::size_t index = 0; index < twins.size(); ++index) {
+        EXPECT_EQ(Column(twins[index].Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID), taken[index]);
+        for (const Text& id : taken[index]) {
+            EXPECT_TRUE(all.insert(id.Str()).second) << id.Str();
+        }
+    }
+    EXPECT_EQ(all.size(), 5u);
+    twins[0].claimKey.clear();
+    EXPECT_THAT(twins[0].Get(API_TEAM_CLAIMLIVES).rewards, IsEmpty());
 }
 
 void GiveTwice(TestBackend& server)
@@ -128,14 +164,17 @@ void RedeemSyncKey(TestBackend& server)
 }
 
 /// Ten players rank in the order of their wins, and each asks five times at once for the snapshot that settles the
-/// round, then five times at once for the prize, which each claim hands over.
+/// round, then five times at once for the prize, which their one repeated claim takes.
 void SettleRound(TestBackend& server)
 {
     auto players = Players(server, 10, 20);
     std::vector<TestPlayer> twins;
     for (TestPlayer& player : players) {
         player.Win(19, 1);
-        std::ranges::move(Twins(server, player, WIDTH / 10), std::back_inserter(twins));
+        for (TestPlayer& twin : Twins(server, player, WIDTH / 10)) {
+            twin.claimKey = player.userId;
+            twins.push_back(std::move(twin));
+        }
     }
     server.FinishRound(Competition::StarClash);
     EXPECT_EQ(AllAtOnce(twins, [](TestPlayer& one) { return one.Get(API_SERVER_SNAPSHOT); })["SUCCESS"], WIDTH);

@@ -27,6 +27,44 @@ TEST(Rankings, GoByLevelAndThenByWhoWasFirst)
     EXPECT_EQ(best.Get(API_PLAYERINFO, "' OR 1=1 --").statusCode, StatusCode::USER_NOT_FOUND);
 }
 
+TEST(Rankings, APlayerIsLastSeenAtTheLatestRequestWrittenDownAtMostEveryFiveMinutes)
+{
+    TestServer server;
+    TestPlayer ada{server, 10};
+    TestPlayer bob{server, 10};
+    const auto database = server.ConnectToDatabase();
+    const auto written = [&] {
+        return server::Time{
+                   server::Duration{database->Number("SELECT seen_at FROM players WHERE user_id = ?", ada.userId)}} -
+               TestServer::START;
+    };
+    const auto lastSeen = [&] { return bob.Get(API_PLAYERINFO, ada.userId).lastSeen; };
+
+    const std::function<void()> requests[] = {
+        [&] { ada.Get(API_SERVER_SNAPSHOT); },
+        [&] { ada.Post(API_LOGIN); },
+        [&] { ada.Post(API_CHANGE_COUNTRY, {.country = "Peru"}); },
+        [&] { ada.Get(API_PLAYERINFO, "nobody"); },
+    };
+    server::Duration marked{};
+    for (const auto& request : requests) {
+        server.Advance(2h);
+        EXPECT_EQ(lastSeen(), "2 hours ago");
+        request();
+        marked = server.Now() - TestServer::START;
+        EXPECT_EQ(written(), marked);
+        EXPECT_EQ(lastSeen(), "Now");
+
+        server.Advance(4min + 59s);
+        request();
+        EXPECT_EQ(written(), marked);
+        EXPECT_EQ(lastSeen(), "4 minutes ago");
+    }
+    server.Advance(1s);
+    ada.Get(API_HIGHSCORES_WORLD_TOP_50);
+    EXPECT_EQ(written(), marked + 5min);
+}
+
 TEST(LevelScores, SurviveATieAWorseScoreAndARepeatedUpload)
 {
     const TestServer server;

@@ -81,10 +81,14 @@ TEST(Sharing, TwoServersSettleARoundOnceAndPayItsPrizeOnce)
     AllAtOnce(twins, [](TestPlayer& twin) { return twin.Get(API_SERVER_SNAPSHOT); });
     const auto rewards = winner.Get(API_SERVER_SNAPSHOT).pendingRewards;
     ASSERT_EQ(rewards.size(), 1u);
+    // One claim, repeated since its answer may be lost, and another: the first is the same success each time.
+    for (std::size_t index = 0; index < twins.size(); ++index) {
+        twins[index].claimKey = index % 4 == 0 ? "other" : "repeated";
+    }
     const auto claims =
         AllAtOnce(twins, [&](TestPlayer& twin) { return twin.Post(API_CLAIM_REWARD, {.rewardID = rewards[0].id}); });
-    // A claim may be repeated, since its answer may be lost; it is the same reward each time, and no longer pending.
-    EXPECT_EQ(claims.at("SUCCESS"), 20);
+    EXPECT_THAT(claims, testing::AnyOf(ElementsAre(testing::Pair("ALREADY_CLAIMED", 5), testing::Pair("SUCCESS", 15)),
+                                       ElementsAre(testing::Pair("ALREADY_CLAIMED", 15), testing::Pair("SUCCESS", 5))));
     EXPECT_THAT(winner.Get(API_SERVER_SNAPSHOT).pendingRewards, IsEmpty());
 }
 

@@ -111,7 +111,7 @@ TEST(Chat, AFloodGetsHttp429UntilTheMinuteIsOver)
     EXPECT_EQ(say(team[0]), 200);
 }
 
-TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndAClaimHandsThemOverAgain)
+TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndAClaimTakesThem)
 {
     TestServer server;
     auto team = TeamOf(server, 7);
@@ -136,11 +136,8 @@ TEST(Help, ARequestTakesFiveGiftsOnePerGiverAndAClaimHandsThemOverAgain)
     EXPECT_TRUE(fifth.Succeeded());
     EXPECT_EQ(fifth.receivedHelps, 0);
     EXPECT_EQ(give(6).statusCode, StatusCode::VALUE_IS_FULL);
-    const auto claimed = asker.Get(API_TEAM_CLAIMLIVES).rewards;
-    EXPECT_EQ(claimed.size(), 5u);
+    EXPECT_EQ(asker.Get(API_TEAM_CLAIMLIVES).rewards.size(), 4u);
     EXPECT_FALSE(asker.Get(API_SERVER_SNAPSHOT).hasHelpRewards);
-    EXPECT_EQ(Column(asker.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID),
-              Column(claimed, &HelpReward::helpID));
     EXPECT_THAT(team[1].Get(API_TEAM_CLAIMLIVES).rewards, IsEmpty());
     EXPECT_EQ(asker.Post(API_LOGIN).team->helps, 5);
 
@@ -167,60 +164,49 @@ void ReceiveLives(TestServer& server, std::vector<TestPlayer>& team, int count)
     server.Advance(9h); // Past both the cool-down and the life of a request.
 }
 
-std::vector<Text> ClaimLives(TestPlayer& player)
+std::vector<Text> ClaimLives(TestPlayer& player, std::string_view key)
 {
+    player.claimKey = key;
     return Column(player.Get(API_TEAM_CLAIMLIVES).rewards, &HelpReward::helpID);
 }
 
-/// Each round receives `gifts` lives and claims them. Gives the ids that each claim handed over.
-std::vector<std::vector<Text>> ClaimRounds(TestServer& server, std::vector<TestPlayer>& team, std::vector<int> gifts)
-{
-    std::vector<std::vector<Text>> claims;
-    for (const int count : gifts) {
-        ReceiveLives(server, team, count);
-        claims.push_back(ClaimLives(team[0]));
-    }
-    return claims;
-}
-
-std::vector<Text> Last(const std::vector<Text>& ids, std::size_t count)
-{
-    return {ids.end() - static_cast<std::ptrdiff_t>(count), ids.end()};
-}
-
-TEST(Help, AClaimHandsOverAgainAllThatTheLatestTookAndTheTenEarlierGiftsBeforeIt)
+TEST(Help, AClaimOfLivesTakesOnlyUntakenGiftsAndItsRepeatTheSameAgain)
 {
     TestServer server;
     auto team = TeamOf(server, 6);
-    const auto claims = ClaimRounds(server, team, {5, 5, 2, 0});
+    TestPlayer& asker = team[0];
+    ReceiveLives(server, team, 5);
+    const auto first = ClaimLives(asker, "first");
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(ClaimLives(asker, "first"), first);
+    EXPECT_THAT(ClaimLives(asker, "other"), IsEmpty());
+    EXPECT_THAT(ClaimLives(asker, ""), IsEmpty());
 
-    std::vector<Text> all = claims[0];
-    all.insert(all.end(), claims[1].begin() + 5, claims[1].end());
-    ASSERT_EQ(all.size(), 10u);
-    EXPECT_EQ(claims[1], all);
-    all.insert(all.end(), claims[2].begin() + 10, claims[2].end());
-    EXPECT_EQ(claims[2], all);
-    EXPECT_EQ(claims[3], std::vector(all.begin() + 2, all.end()));
-
-    // Twelve lives arrive unclaimed and are claimed at once, but the answer is lost: the next claim hands over all
-    // twelve again, and so does one after the next request has cleared the older gifts away.
-    for (const int count : {5, 5, 2}) {
-        ReceiveLives(server, team, count);
-    }
-    const auto twelve = Last(ClaimLives(team[0]), 12);
-    EXPECT_EQ(ClaimLives(team[0]), twelve);
+    // A repeat takes nothing new, even after the next request has cleared older gifts away.
+    ReceiveLives(server, team, 3);
+    EXPECT_EQ(ClaimLives(asker, "first"), first);
+    const auto second = ClaimLives(asker, "second");
+    EXPECT_EQ(second.size(), 3u);
+    EXPECT_THAT(second, Not(testing::Contains(testing::AnyOfArray(first))));
     ReceiveLives(server, team, 0);
-    EXPECT_EQ(ClaimLives(team[0]), twelve);
+    EXPECT_EQ(ClaimLives(asker, "first"), first);
+    EXPECT_EQ(ClaimLives(asker, "second"), second);
+
+    // An older game's claim, which names none, takes them once.
+    ReceiveLives(server, team, 2);
+    EXPECT_EQ(ClaimLives(asker, "").size(), 2u);
+    EXPECT_THAT(ClaimLives(asker, ""), IsEmpty());
 
     // A claim takes a claim's worth of lives, the oldest first, and the next the rest.
     for (int request = 0; request < 5; ++request) {
         ReceiveLives(server, team, 5);
     }
-    const auto first = Last(ClaimLives(team[0]), Backend::Limits::LIVES_PER_CLAIM);
-    EXPECT_TRUE(team[0].Get(API_SERVER_SNAPSHOT).hasHelpRewards);
-    const auto second = ClaimLives(team[0]);
-    EXPECT_EQ(std::vector(second.begin(), second.end() - 5), first);
-    EXPECT_FALSE(team[0].Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    const auto worth = ClaimLives(asker, "worth");
+    EXPECT_EQ(std::ssize(worth), Backend::Limits::LIVES_PER_CLAIM);
+    EXPECT_TRUE(asker.Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    EXPECT_EQ(ClaimLives(asker, "rest").size(), 5u);
+    EXPECT_FALSE(asker.Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    EXPECT_EQ(ClaimLives(asker, "worth"), worth);
 }
 
 } // namespace

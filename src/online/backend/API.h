@@ -69,7 +69,9 @@ void RequestHeavenTrialGroup();
 void GetMovesInfo(Completion<Wire::MovesInfo> onComplete, ErrorCallback onError = {});
 void SendLevelCompletionList(const Wire::LevelCompletedDataList& list, Completion<Wire::DataPacket> onComplete);
 void GetLevelHighscores(int levelNumber, Completion<Wire::LevelScoreDataList> onComplete);
-void ClaimReward(const Wire::ClaimRewardRequest& request, Completion<Wire::DataPacket> onComplete);
+/// `claimKey` names the claim, so that the server answers each of its repeats as it did the first.
+void ClaimReward(const Wire::ClaimRewardRequest& request, const std::string& claimKey,
+                 Completion<Wire::DataPacket> onComplete);
 void JoinHeavenTrial(const Wire::JoinHeavenTrialRequest& request, Completion<Wire::JoinHeavenTrialResponse> onComplete,
                      ErrorCallback onError = {});
 void GetWorldHighscores(Completion<Wire::BackendUserList> onComplete);
@@ -101,7 +103,8 @@ void SendChatMessage(const Wire::ChatMessage& message, Completion<Wire::DataPack
 void GetChatMessages(Completion<Wire::ChatMessageList> onComplete);
 void RequestHelp(Completion<Wire::BackendUser> onComplete, ErrorCallback onError = {});
 void SendHelp(const Wire::UserIDRequest& request, Completion<Wire::BackendUser> onComplete, ErrorCallback onError = {});
-void ClaimHelpRewards(Completion<Wire::HelpRewardList> onComplete, ErrorCallback onError = {});
+void ClaimHelpRewards(const std::string& claimKey, Completion<Wire::HelpRewardList> onComplete,
+                      ErrorCallback onError = {});
 
 // Support
 

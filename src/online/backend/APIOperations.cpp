@@ -71,9 +71,16 @@ void SendLevelCompletionList(const Wire::LevelCompletedDataList& list, Completio
     Post(API_LEVEL_COMPLETION_LIST, list, std::move(onComplete));
 }
 
-void ClaimReward(const Wire::ClaimRewardRequest& request, Completion<Wire::DataPacket> onComplete)
+void ClaimReward(const Wire::ClaimRewardRequest& request, const std::string& claimKey,
+                 Completion<Wire::DataPacket> onComplete)
 {
-    Post(API_CLAIM_REWARD, request, std::move(onComplete));
+    Send({API_CLAIM_REWARD,
+          std::string(API_CLAIM_REWARD.path),
+          ToJson(request),
+          &typeid(Wire::DataPacket),
+          DeliverTo(std::move(onComplete)),
+          {},
+          claimKey});
 }
 
 void JoinHeavenTrial(const Wire::JoinHeavenTrialRequest& request, Completion<Wire::JoinHeavenTrialResponse> onComplete,
@@ -174,9 +181,15 @@ void SendHelp(const Wire::UserIDRequest& request, Completion<Wire::BackendUser> 
     Post(API_TEAM_SEND_HELP, request, std::move(onComplete), std::move(onError));
 }
 
-void ClaimHelpRewards(Completion<Wire::HelpRewardList> onComplete, ErrorCallback onError)
+void ClaimHelpRewards(const std::string& claimKey, Completion<Wire::HelpRewardList> onComplete, ErrorCallback onError)
 {
-    Get(API_TEAM_CLAIMLIVES, std::move(onComplete), std::move(onError));
+    Send({API_TEAM_CLAIMLIVES,
+          std::string(API_TEAM_CLAIMLIVES.path),
+          {},
+          &typeid(Wire::HelpRewardList),
+          DeliverTo(std::move(onComplete)),
+          WithCode(std::move(onError)),
+          claimKey});
 }
 
 void GetFAQ(Completion<Wire::MorvexFaq> onComplete, ErrorCallback onError)

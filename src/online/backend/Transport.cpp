@@ -89,6 +89,10 @@ platform::HttpRequest RequestOf(const Exchange& exchange)
     platform::HttpRequest request{.url = platform::Current().settings.backend.url + exchange.path,
                                   .timeoutSeconds = TIMEOUT_SECONDS};
     request.headers.emplace(ServerInfo::ACCESS_TOKEN_HEADER, PlayerData::Instance->GetAccessToken());
+    if (!exchange.idempotencyKey.empty()) {
+        // The header's value is a quoted string.
+        request.headers.emplace(ServerInfo::IDEMPOTENCY_KEY_HEADER, fmt::format("\"{}\"", exchange.idempotencyKey));
+    }
     if (exchange.endpoint.verb == Verb::POST) {
         request.method = platform::HttpMethod::Post;
         request.headers.emplace("Content-Type", "application/json");

@@ -17,6 +17,8 @@ struct Exchange {
     /// Decodes and delivers a reply; false when it holds no packet.
     std::function<bool(const std::string& body)> deliver;
     FailureCallback onError;
+    /// Sent in its header where there is one.
+    std::string idempotencyKey = {};
 };
 
 /// Most callers only want the code.

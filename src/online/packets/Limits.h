@@ -14,10 +14,6 @@ inline constexpr int TEAM_LEVEL_STEP = 50; ///< A team asks for level 1, 51, 101
 inline constexpr int LIVES_PER_REQUEST = 5;
 /// A claim of lives takes at most this many of the unclaimed gifts, the oldest first, and leaves the rest to the next.
 inline constexpr int LIVES_PER_CLAIM = 20;
-/// The answer to a claim may be lost, so the next hands over again all that the latest claim took, and the latest this
-/// many gifts of the claims before it. The game takes each gift once, so it must remember more than that.
-inline constexpr int LIVES_HANDED_OVER_AGAIN = 10;
-static_assert(LIVES_PER_CLAIM >= LIVES_HANDED_OVER_AGAIN, "a claim's worth is the most that is handed over again");
 inline constexpr int TEAM_CHEST_OWN_STARS = 3; ///< What a member must add to share in the chest.
 
 } // namespace Backend::Limits

@@ -12,6 +12,8 @@ namespace Wire = DataStructures;
 
 inline constexpr std::string_view API_VERSION = "/API/v2";
 inline constexpr std::string_view ACCESS_TOKEN_HEADER = "accessToken";
+/// Names a claim, so that its repeat is answered as it was and takes nothing again.
+inline constexpr std::string_view IDEMPOTENCY_KEY_HEADER = "Idempotency-Key";
 
 inline constexpr PostEndpoint<Wire::BackendUser, Wire::AccessToken> API_REGISTRATION{"/register", Access::OPEN};
 inline constexpr PostEndpoint<Wire::Login, Wire::LoginResponse> API_LOGIN{"/API/v2/login"};

@@ -31,6 +31,7 @@ StatusCode StatusCode::FromValue(int value)
         FB_SYNC_AVAILABLE,
         FB_SYNC_DENIED,
         VALUE_IS_FULL,
+        ALREADY_CLAIMED,
     };
     const auto named = std::ranges::find(NAMED, value, &StatusCode::value);
     return named != NAMED.end() ? *named : StatusCode{value, "UNKNOWN"};

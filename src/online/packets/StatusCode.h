@@ -37,6 +37,7 @@ struct StatusCode {
     static const StatusCode FB_SYNC_AVAILABLE;
     static const StatusCode FB_SYNC_DENIED;
     static const StatusCode VALUE_IS_FULL;
+    static const StatusCode ALREADY_CLAIMED;
 };
 
 inline constexpr StatusCode StatusCode::SUCCESS{0, "SUCCESS"};
@@ -62,5 +63,7 @@ inline constexpr StatusCode StatusCode::FULL_SYNC_DEVICE{19, "FULL_SYNC_DEVICE"}
 inline constexpr StatusCode StatusCode::FB_SYNC_AVAILABLE{20, "FB_SYNC_AVAILABLE"};
 inline constexpr StatusCode StatusCode::FB_SYNC_DENIED{21, "FB_SYNC_DENIED"};
 inline constexpr StatusCode StatusCode::VALUE_IS_FULL{22, "VALUE_IS_FULL"};
+/// Another claim has taken it.
+inline constexpr StatusCode StatusCode::ALREADY_CLAIMED{23, "ALREADY_CLAIMED"};
 
 } // namespace Backend

@@ -136,12 +136,11 @@ inline constexpr BoolKey SHOP_SPECIAL_OFFER_ALREADY_PURCHASED_THIS_TIME{
 inline constexpr StringKey GRANTED_TRANSACTIONS{"PROD_GrantedTransactions", " "};
 inline constexpr BoolKey SERVER_REWARD_STORED_KEY{"PROD_SERVER_REWARD_STORED_KEY"};
 inline constexpr NumberKey<Backend::PendingRewardType> SERVER_REWARD_TYPE_KEY{"PROD_SERVER_REWARD_TYPE_KEY"};
-/// A claim that is out, or whose answer was lost: the server may have handed the reward over all the same.
+/// A claim that is out, or whose answer was lost: the server may have handed the reward over all the same. It is sent
+/// again under its key, which the server answers as it did the first time.
 inline constexpr StringKey SERVER_REWARD_CLAIM_ID{"PROD_SERVER_REWARD_CLAIM_ID"};
 inline constexpr NumberKey<Backend::PendingRewardType> SERVER_REWARD_CLAIM_TYPE{"PROD_SERVER_REWARD_CLAIM_TYPE"};
-/// The server answers a repeated claim as it did the first, so these are not stored twice. Only the lost claim and a
-/// reward listed by a snapshot from before its claim are asked for again, so a few suffice.
-inline constexpr RecentIdsKey STORED_SERVER_REWARDS{"PROD_STORED_SERVER_REWARDS", 16};
+inline constexpr StringKey SERVER_REWARD_CLAIM_KEY{"PROD_SERVER_REWARD_CLAIM_KEY"};
 
 // Rewarded-ad counters.
 inline constexpr IntKey AD_LIMIT{"PROD_AD_LIMIT", 2};
@@ -170,11 +169,9 @@ inline constexpr IntKey CACHED_TEAM_FLAG_ID_KEY{"PROD_CACHED_TEAM_FLAG_ID_KEY"};
 inline constexpr BoolKey CACHED_IS_TEAM_LEADER_KEY{"PROD_CACHED_IS_TEAM_LEADER_KEY"};
 inline constexpr IntKey REQUESTING_LIVES_VALUE_KEY{"PROD_REQUESTING_LIVES_VALUE_KEY", -1};
 inline constexpr StringKey HELP_REWARDS_KEY{"PROD_HELP_REWARDS_KEY"};
-/// Set while a claim of lives is out, and kept when its answer is lost.
+/// Set while a claim of lives is out, and kept until it has a final answer. Older saves marked one with this instead.
+inline constexpr StringKey HELP_REWARDS_CLAIM_KEY{"PROD_HELP_REWARDS_CLAIM_KEY"};
 inline constexpr BoolKey HELP_REWARDS_CLAIM_OUT{"PROD_HELP_REWARDS_CLAIM_OUT"};
-/// A claim hands over again the gifts of the one before, at most a claim's worth, so each is added once. Twice that
-/// keeps a margin for gifts whose ids were not given in the order of their claims.
-inline constexpr RecentIdsKey ADDED_HELP_REWARDS{"PROD_ADDED_HELP_REWARDS", 2 * Backend::Limits::LIVES_PER_CLAIM};
 inline constexpr StringKey LAST_TEAM_MESSAGE_ID{"PROD_LAST_TEAM_MESSAGE_ID"};
 
 /// The counts that have a range, which a start brings back within it.

@@ -165,8 +165,6 @@ public:
     void SetIsServerRewardStored(bool value) { PlayerKeys::SERVER_REWARD_STORED_KEY.Set(value); }
     Backend::PendingRewardType ServerRewardType() const { return PlayerKeys::SERVER_REWARD_TYPE_KEY.Get(); }
     void SetServerRewardType(Backend::PendingRewardType value) { PlayerKeys::SERVER_REWARD_TYPE_KEY.Set(value); }
-    bool IsHelpRewardsClaimOut() const { return PlayerKeys::HELP_REWARDS_CLAIM_OUT.Get(); }
-    void SetHelpRewardsClaimOut(bool value) { PlayerKeys::HELP_REWARDS_CLAIM_OUT.Set(value); }
 
     // Rewarded-ad counters.
     int DailyAdLimit() const { return PlayerKeys::AD_LIMIT.Get(); }

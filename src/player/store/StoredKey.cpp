@@ -101,28 +101,3 @@ bool DateKey::Set(DateTime date) const
     Store().SetString(name, std::to_string(local.ToBinary()));
     return true;
 }
-
-bool RecentIdsKey::Contains(std::string_view id) const
-{
-    return Store().GetString(name).find(std::string(" ").append(id).append(" ")) != std::string::npos;
-}
-
-bool RecentIdsKey::Add(std::string_view id) const
-{
-    if (Contains(id)) {
-        return false;
-    }
-    std::string older = Store().GetString(name);
-    older.erase(0, older.find_first_not_of(' '));
-    std::string ids = " " + std::string(id) + " " + older;
-    // Each id ends with a space: keep what ends with the one of the last id that fits.
-    std::size_t end = 0;
-    for (std::size_t kept = 0; kept < capacity && end != std::string::npos; ++kept) {
-        end = ids.find(' ', end + 1);
-    }
-    if (end != std::string::npos) {
-        ids.resize(end + 1);
-    }
-    Store().SetString(name, ids);
-    return true;
-}

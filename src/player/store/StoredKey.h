@@ -96,15 +96,3 @@ struct FlagFamily {
     bool IsSet(std::string_view member) const { return BoolKey(KeyOf(member)).Get(); }
     void Set(std::string_view member) const { BoolKey(KeyOf(member)).Set(true); }
 };
-
-/// The latest ids that something has been done for, newest first, each between spaces. Only the latest `capacity` are
-/// kept, so that the saved game does not grow for ever. An id holds no space.
-struct RecentIdsKey : StoredKey {
-    constexpr RecentIdsKey(std::string_view name, std::size_t capacity) : StoredKey{name}, capacity(capacity) {}
-
-    bool Contains(std::string_view id) const;
-    /// False, and no change, when it is there already.
-    bool Add(std::string_view id) const;
-
-    std::size_t capacity;
-};

@@ -12,6 +12,7 @@ struct HttpRequest {
     std::string method;
     std::string path; ///< Without the query, and still escaped.
     std::string accessToken;
+    std::string idempotencyKey;
     std::string body;
 };
 

@@ -88,7 +88,8 @@ void Serve(asio::io_context& network, const RequestHandler& handler, const resti
 {
     const auto& header = request->header();
     HttpRequest asked{header.method().c_str(), std::string{header.path()},
-                      header.get_field_or(Backend::ServerInfo::ACCESS_TOKEN_HEADER, ""), request->body()};
+                      header.get_field_or(Backend::ServerInfo::ACCESS_TOKEN_HEADER, ""),
+                      header.get_field_or(Backend::ServerInfo::IDEMPOTENCY_KEY_HEADER, ""), request->body()};
     handlingRequest = true;
     const auto handled = restinio::utils::at_scope_exit([] { handlingRequest = false; });
     handler(std::move(asked), [request, &network](HttpReply reply) {

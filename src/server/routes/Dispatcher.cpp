@@ -10,16 +10,24 @@ namespace server {
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A player's latest request is written down at most this often, so that nearly all requests write nothing for it.
+constexpr Duration SEEN_EVERY = 5min;
 
 bool UsesVerb(const HttpRequest& request, const Backend::Endpoint& endpoint)
 {
     return request.method == (endpoint.verb == Backend::Verb::GET ? "GET" : "POST");
 }
 
-Player Authenticate(Store& store, const std::string& token)
+/// A write holds its caller until it ends, which is what keeps each player's own limits and claims.
+Player Authenticate(Store& store, const std::string& token, Route::Effect effect)
 {
     Require(!token.empty(), StatusCode::TOKEN_MISSING);
-    return Required(store.players.FindByToken(Digest::Of(token)), StatusCode::INVALID_TOKEN);
+    const Digest digest = Digest::Of(token);
+    return Required(effect == Route::Effect::Writes ? store.players.FindByTokenToChange(digest)
+                                                    : store.players.FindByToken(digest),
+                    StatusCode::INVALID_TOKEN);
 }
 
 } // namespace
@@ -30,6 +38,8 @@ struct Dispatcher::Exchange {
     std::optional<RouteMatch> match;
     Stopwatch::time_point began = Stopwatch::now();
     std::optional<HttpReply> reply;
+    /// The caller, when the request is to be written down as their latest.
+    std::optional<std::pair<Id, Time>> seen;
 
     bool IsHealthCheck() const { return request.path == Backend::ServerInfo::HEALTH.path; }
 
@@ -41,7 +51,8 @@ struct Dispatcher::Exchange {
 };
 
 Dispatcher::Dispatcher(Config settings, Clock clock, Log log)
-    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), database(config.StorageInHome())
+    : config(std::move(settings)), clock(std::move(clock)), log(std::move(log)), settlement(config),
+      database(config.StorageInHome())
 {}
 
 void Dispatcher::Handle(HttpRequest request, Respond respond)
@@ -72,14 +83,16 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
             [this, exchange](Store& store) {
                 // A run that the database undid, to run it again, must leave no reply behind.
                 exchange->reply.reset();
-                if (const Time now = clock(); store.rounds.Due(now).empty()) {
+                exchange->seen.reset();
+                if (const Time now = clock(); !settlement.AnyDue(store.rounds, now)) {
                     exchange->reply = Answer(*exchange, store, now);
                 }
             },
         .done =
             [this, exchange](std::exception_ptr failure) {
                 if (failure || exchange->reply) {
-                    Finish(*exchange, failure ? ReplyToFailure(*exchange, failure) : std::move(*exchange->reply));
+                    MarkSeenAndFinish(exchange,
+                                      failure ? ReplyToFailure(*exchange, failure) : std::move(*exchange->reply));
                 } else {
                     SettleAndResubmit(exchange);
                 }
@@ -107,14 +120,37 @@ void Dispatcher::SettleAndResubmit(const std::shared_ptr<Exchange>& exchange)
     });
 }
 
-HttpReply Dispatcher::Answer(const Exchange& exchange, Store& store, Time now) const
+HttpReply Dispatcher::Answer(Exchange& exchange, Store& store, Time now) const
 {
     const auto& [route, argument] = *exchange.match;
-    Call call{.store = store, .config = config, .now = now, .argument = argument};
+    Call call{.store = store,
+              .config = config,
+              .now = now,
+              .argument = argument,
+              .claimKey = exchange.request.idempotencyKey};
     if (route.endpoint.access == Backend::Access::GATED) {
-        call.caller = Authenticate(store, exchange.request.accessToken);
+        call.caller = Authenticate(store, exchange.request.accessToken, route.effect);
+        if (now - call.caller.seenAt >= SEEN_EVERY) {
+            exchange.seen.emplace(call.caller.id, now);
+        }
     }
     return route.answer(call, exchange.request.body);
+}
+
+/// In a transaction of its own, so that a request that is refused, or only reads, counts too. The reply waits for it,
+/// so that the next request sees it; it is sent as it was even if the mark fails.
+void Dispatcher::MarkSeenAndFinish(const std::shared_ptr<Exchange>& exchange, HttpReply reply)
+{
+    if (!exchange->seen) {
+        Finish(*exchange, std::move(reply));
+        return;
+    }
+    const auto [playerId, now] = *exchange->seen;
+    auto shared = std::make_shared<HttpReply>(std::move(reply));
+    database.Write({
+        .work = [playerId, now](Store& store) { store.players.MarkSeen(playerId, now); },
+        .done = [this, exchange, shared](std::exception_ptr) { Finish(*exchange, std::move(*shared)); },
+    });
 }
 
 HttpReply Dispatcher::ReplyToFailure(const Exchange& exchange, std::exception_ptr failure) const

@@ -3,6 +3,7 @@
 #include "server/Log.h"
 #include "server/config/Config.h"
 #include "server/net/Http.h"
+#include "server/rules/Rounds.h"
 #include "server/storage/Database.h"
 
 namespace server {
@@ -23,13 +24,15 @@ private:
 
     void Submit(const std::shared_ptr<Exchange>& exchange);
     void SettleAndResubmit(const std::shared_ptr<Exchange>& exchange);
-    HttpReply Answer(const Exchange& exchange, Store& store, Time now) const;
+    HttpReply Answer(Exchange& exchange, Store& store, Time now) const;
+    void MarkSeenAndFinish(const std::shared_ptr<Exchange>& exchange, HttpReply reply);
     HttpReply ReplyToFailure(const Exchange& exchange, std::exception_ptr failure) const;
     void Finish(const Exchange& exchange, HttpReply reply) const;
 
     const Config config;
     const Clock clock;
     const Log log;
+    SettlementWatch settlement;
     Database database;
 };
 

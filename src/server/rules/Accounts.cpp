@@ -78,7 +78,6 @@ wire::AccessToken Register(Call& call, const wire::BackendUser& request)
 
 wire::LoginResponse Login(Call& call, const wire::Login&)
 {
-    call.store.players.MarkSeen(call.caller.id, call.now);
     return {.user = OwnUserView(call), .team = OwnTeamView(call)};
 }
 

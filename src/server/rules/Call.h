@@ -17,6 +17,7 @@ struct Call {
     Time now;
     Player caller;             ///< As the token names them when the call began. Blank on the open endpoints.
     std::string_view argument; ///< What stood in the path's placeholder.
+    std::string_view claimKey; ///< As the request's header gave it, or empty.
 };
 
 /// Thrown to answer with this code and to undo whatever the call has changed.

@@ -1,5 +1,6 @@
 #include "server/rules/Competitions.h"
 
+#include "server/rules/Claims.h"
 #include "server/rules/Rounds.h"
 #include "server/rules/Teams.h"
 #include "server/rules/Texts.h"
@@ -100,7 +101,9 @@ wire::JoinHeavenTrialResponse JoinHeavenTrial(Call& call, const wire::JoinHeaven
 
 wire::DataPacket ClaimReward(Call& call, const wire::ClaimRewardRequest& request)
 {
-    Require(call.store.rounds.ClaimReward(call.caller.id, ParseId(request.rewardID.Str())));
+    const StatusCode outcome =
+        call.store.rounds.ClaimReward(call.caller.id, ParseId(request.rewardID.Str()), ClaimKeyOf(call));
+    Require(outcome == StatusCode::SUCCESS, outcome);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "server/rules/Help.h"
 
 #include "server/rules/Chat.h"
+#include "server/rules/Claims.h"
 #include "server/rules/Teams.h"
 #include "server/rules/Texts.h"
 #include "server/rules/Views.h"
@@ -29,6 +30,8 @@ wire::BackendUser RequestHelp(Call& call)
 
 wire::BackendUser SendHelp(Call& call, const wire::UserIDRequest& request)
 {
+    // The givers take turns, so that the request takes no more lives than it asked for. Read again once held.
+    call.store.players.Lock(TeamMate(call, request).id);
     const Player receiver = TeamMate(call, request);
     Require(receiver.helpsReceived < Backend::Limits::LIVES_PER_REQUEST, StatusCode::VALUE_IS_FULL);
     Require(IsAskingForLives(call, receiver));
@@ -41,7 +44,7 @@ wire::BackendUser SendHelp(Call& call, const wire::UserIDRequest& request)
 wire::HelpRewardList ClaimLives(Call& call)
 {
     wire::HelpRewardList list;
-    for (const Gift& gift : call.store.help.ClaimGifts(call.caller.id)) {
+    for (const Gift& gift : call.store.help.ClaimGifts(call.caller.id, ClaimKeyOf(call))) {
         list.rewards.push_back({
             .helpID = std::to_string(gift.id),
             .helpFrom = gift.giverUserId,

@@ -14,6 +14,10 @@ using Backend::PendingRewardType;
 /// player joins and would pass for stages.
 constexpr int FIRST_TRIAL_LEVEL = 51;
 constexpr int TRIAL_LEVEL_CHOICE = 500;
+/// A request that began before a round's end may store the round after it.
+constexpr Duration LONGEST_REQUEST{60};
+constexpr Competition COMPETITIONS[] = {Competition::StarClash, Competition::FriendlyFun, Competition::TeamChest,
+                                        Competition::HeavenTrial};
 
 std::string DrawTrialLevels(const Round& season)
 {
@@ -46,6 +50,8 @@ void PayTeamChest(RoundStore& rounds, const Entry& entry)
 /// The chest opens at the moment when the goal is met, and takes no stars after that.
 void FillTeamChest(const Call& call, const Round& round, int stars)
 {
+    // The members' stars go in one at a time, so that the one that meets the goal is known.
+    call.store.teams.Lock(call.caller.teamId);
     const auto group = GroupToJoin(call, round);
     const int before = group ? group->score : 0;
     if (before >= round.target) {
@@ -76,6 +82,13 @@ void PayGroup(RoundStore& rounds, const Round& round, const Group& group)
             rounds.AddReward(player.id, round.id, *prize);
         }
     }
+}
+
+/// The first end of one of the schedule's rounds after the moment.
+Time NextEnd(const Schedule& schedule, Time after)
+{
+    const Schedule ends{.start = schedule.start + schedule.lasts, .every = schedule.every};
+    return ends.LatestStart(after) + schedule.every;
 }
 
 } // namespace
@@ -129,6 +142,9 @@ Entry Enter(const Call& call, Round round)
     if (round.id == 0) {
         round.levels = round.competition == Competition::HeavenTrial ? DrawTrialLevels(round) : "";
         round.id = rounds.Create(round);
+    } else {
+        // Those who enter at once take turns, so that each finds the group that the last one filled or opened.
+        rounds.Lock(round.id);
     }
     const auto group = GroupToJoin(call, round);
     const Id groupId = group ? group->id : rounds.CreateGroup(round.id, GroupTeam(call, round));
@@ -160,6 +176,29 @@ void SettleDueRounds(Store& store, Time now)
         }
         store.rounds.MarkSettled(round.id);
     }
+}
+
+bool SettlementWatch::AnyDue(RoundStore& rounds, Time now)
+{
+    {
+        const std::lock_guard lock{mutex};
+        // A clock that stepped back has left what was known behind.
+        if (checkedAt <= now && now < quietUntil) {
+            return false;
+        }
+    }
+    const Time stored = rounds.EarliestUnsettledEnd();
+    if (stored <= now) {
+        return true;
+    }
+    Time quiet = stored;
+    for (const Competition competition : COMPETITIONS) {
+        quiet = std::min(quiet, NextEnd(config.Of(competition).schedule, now - LONGEST_REQUEST));
+    }
+    const std::lock_guard lock{mutex};
+    checkedAt = now;
+    quietUntil = quiet;
+    return false;
 }
 
 } // namespace server

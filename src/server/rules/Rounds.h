@@ -2,6 +2,8 @@
 
 #include "server/rules/Call.h"
 
+#include <mutex>
+
 // The life of a round, which is the same in all four competitions: schedule, groups, scores and prizes.
 namespace server {
 
@@ -23,5 +25,22 @@ void Contribute(const Call& call, Competition competition, int score);
 
 /// Pays the prizes of every round that has ended, however long ago, and marks it settled in the same transaction.
 void SettleDueRounds(Store& store, Time now);
+
+/// Knows, for one process, until when no round can be due, so that most requests need not ask the database: until the
+/// first end of the rounds stored unsettled and of those that the schedules may still start, which are all that another
+/// process can add. Called from several threads.
+class SettlementWatch {
+public:
+    explicit SettlementWatch(const Config& config) : config(config) {}
+
+    /// Whether a round has ended and is not settled. Asks the store only when one may have.
+    bool AnyDue(RoundStore& rounds, Time now);
+
+private:
+    const Config& config;
+    std::mutex mutex;
+    Time checkedAt;
+    Time quietUntil;
+};
 
 } // namespace server

@@ -72,6 +72,8 @@ wire::Team CreateTeam(Call& call, const wire::Team& request)
 
 wire::Team JoinTeam(Call& call, const wire::StringRequest& request)
 {
+    // Those who join at once take turns, so that the last place goes once.
+    call.store.teams.Lock(ParseId(request.requestString.Str()));
     const TeamRecord team = FindTeam(call, request.requestString);
     if (call.caller.teamId == team.id) {
         return TeamView(call, team); // The first reply was lost.
@@ -88,6 +90,7 @@ wire::Team JoinTeam(Call& call, const wire::StringRequest& request)
 wire::DataPacket LeaveTeam(Call& call, const wire::StringRequest&)
 {
     if (call.caller.teamId != 0) {
+        call.store.teams.Lock(call.caller.teamId);
         RemoveMember(call, call.caller, "left the team");
     }
     return {};
@@ -95,6 +98,8 @@ wire::DataPacket LeaveTeam(Call& call, const wire::StringRequest&)
 
 wire::DataPacket KickFromTeam(Call& call, const wire::UserIDRequest& request)
 {
+    // Before the member is read, who might be leaving at the same time.
+    call.store.teams.Lock(OwnTeamId(call));
     const Player member = TeamMate(call, request);
     Require(call.store.teams.Find(member.teamId)->leaderId == call.caller.id, StatusCode::UNAUTHORIZED);
     RemoveMember(call, member, "was kicked from the team");

@@ -118,7 +118,7 @@ Database::Database(const StorageSettings& settings) : journal(settings.database.
     auto next = connections.begin();
     for (int writer = 0; writer < writerCount; ++writer) {
         writers.emplace_back([this, sqlite, connection = std::move(*next++)] {
-            sqlite ? RunWrites(*connection) : RunSerializableWrites(*connection);
+            sqlite ? RunWrites(*connection) : RunSharedWrites(*connection);
         });
     }
     if (sqlite) {
@@ -190,8 +190,9 @@ void Database::RunWrites(Connection& connection)
     }
 }
 
-/// A refused job commits its empty transaction too: only a commit shows that what it read still held.
-void Database::RunSerializableWrites(Connection& connection)
+/// Each statement sees what the others have committed, and waits for the rows that they still change, so counters that
+/// many share take turns rather than fail. What a rule reads and then relies on is held by a lock that the rule takes.
+void Database::RunSharedWrites(Connection& connection)
 {
     Store store{connection};
     std::minstd_rand random{std::random_device{}()};
@@ -204,12 +205,12 @@ void Database::RunSerializableWrites(Connection& connection)
             outcome = FailureOf([&] {
                 connection.Reconnect();
                 // The beginning goes with the job's first statement, and the end is one round trip.
-                connection.Begin("BEGIN ISOLATION LEVEL SERIALIZABLE; SAVEPOINT job");
+                connection.Begin("BEGIN ISOLATION LEVEL READ COMMITTED");
                 refusal = FailureOf([&] { job.work(store); });
                 if (IsConflict(refusal)) {
                     std::rethrow_exception(refusal);
                 }
-                connection.RunScript(refusal ? "ROLLBACK TO job; COMMIT" : "COMMIT");
+                connection.RunScript(refusal ? "ROLLBACK" : "COMMIT");
             });
             if (outcome) {
                 connection.Abandon();

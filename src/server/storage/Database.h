@@ -16,9 +16,10 @@ struct Store;
 /// On SQLite, writes take turns on one thread, which is what makes every limit and claim safe: a job sees all that
 /// came before it and nothing comes between its statements. Those that queue up meanwhile share one flush to disk.
 ///
-/// On PostgreSQL, which other servers may share, several threads write, each job in a serializable transaction of its
-/// own. When the database finds that another came between its statements, the job runs again from the start, so its
-/// work must change nothing outside the store that a second run would not put right.
+/// On PostgreSQL, which other servers may share, several threads write, each job in a transaction of its own that sees
+/// what others commit meanwhile. A job holds its caller's row, and a rule that relies on other rows staying as it read
+/// them locks them first (the store's `Lock`). When two jobs lock each other out, or take the same new key, one runs
+/// again from the start, so its work must change nothing outside the store that a second run would not put right.
 class Database {
 public:
     struct Job {
@@ -43,7 +44,7 @@ private:
     static void Submit(WorkQueue<Job>& queue, Job& job);
     void RunReads(Connection& connection);
     void RunWrites(Connection& connection);
-    void RunSerializableWrites(Connection& connection);
+    void RunSharedWrites(Connection& connection);
     void RunCheckpoints(Connection& connection);
     void TrimJournal(Connection& connection) const;
 

@@ -2,32 +2,27 @@
 
 #include "online/packets/Limits.h"
 
-#include <fmt/format.h>
-
 namespace server {
 
 namespace {
 
-/// The receiver's claimed gifts that a claim hands over again: all that the latest claim took, however many, and the
-/// latest of those before it.
-constexpr std::string_view LATEST_CLAIMED =
-    "SELECT id FROM gifts WHERE receiver_id = ?1 AND claim_tick = "
-    "(SELECT MAX(claim_tick) FROM gifts WHERE receiver_id = ?1) "
-    "UNION SELECT id FROM (SELECT id FROM gifts WHERE receiver_id = ?1 AND claim_tick IS NOT NULL "
-    "ORDER BY claim_tick DESC, id DESC LIMIT ?2) latest";
+/// A claim's gifts are kept while it is among the receiver's latest this many, so that its repeat, which may come long
+/// after from a device that was offline, still finds them.
+constexpr int CLAIMS_KEPT = 10;
 
-/// The oldest unclaimed gifts, as many as one claim takes.
-constexpr std::string_view NEXT_CLAIMED =
-    "SELECT id FROM gifts WHERE receiver_id = ?1 AND NOT claimed ORDER BY id LIMIT ?3";
+constexpr std::string_view SELECT_CLAIMED = "SELECT g.id, p.user_id, p.nickname, g.asked_at "
+                                            "FROM gifts g JOIN players p ON p.id = g.giver_id "
+                                            "WHERE g.receiver_id = ? AND g.claim_key = ? ORDER BY g.id";
 
 } // namespace
 
 void HelpStore::OpenRequest(Id playerId, Time now, Time until)
 {
-    // Other claimed gifts were kept only to know who had answered the previous request.
-    static const std::string SQL =
-        fmt::format("DELETE FROM gifts WHERE receiver_id = ?1 AND claimed AND id NOT IN ({})", LATEST_CLAIMED);
-    db.Run(SQL, playerId, Backend::Limits::LIVES_HANDED_OVER_AGAIN);
+    // Other claimed gifts were kept only to know who had answered the previous request, and for a claim's repeat.
+    db.Run("DELETE FROM gifts WHERE receiver_id = ?1 AND claimed AND (claim_tick IS NULL OR claim_tick < "
+           "(SELECT min(claim_tick) FROM (SELECT DISTINCT claim_tick FROM gifts "
+           "WHERE receiver_id = ?1 AND claim_tick IS NOT NULL ORDER BY claim_tick DESC LIMIT ?2) kept))",
+           playerId, CLAIMS_KEPT);
     db.Run("UPDATE players SET help_asked_at = ?, help_open_until = ?, helps_received = 0 WHERE id = ?", now, until,
            playerId);
 }
@@ -57,23 +52,16 @@ bool HelpStore::HasUnclaimedGifts(Id playerId)
     return db.Number("SELECT 1 FROM gifts WHERE receiver_id = ? AND NOT claimed LIMIT 1", playerId);
 }
 
-std::vector<Gift> HelpStore::ClaimGifts(Id playerId)
+std::vector<Gift> HelpStore::ClaimGifts(Id playerId, std::string_view claimKey)
 {
-    using namespace Backend::Limits;
-    // The earlier ones are chosen first, so that a claim of many new gifts still hands over the latest earlier ones.
-    static const std::string SQL = fmt::format("SELECT g.id, p.user_id, p.nickname, g.asked_at "
-                                               "FROM gifts g JOIN players p ON p.id = g.giver_id "
-                                               "WHERE g.receiver_id = ?1 AND (g.id IN ({}) OR g.id IN ({})) "
-                                               "ORDER BY g.id",
-                                               NEXT_CLAIMED, LATEST_CLAIMED);
-    // The rest wait for the next claim, so that no claim hands over again more than the game remembers.
-    static const std::string CLAIM =
-        fmt::format("UPDATE gifts SET claimed = TRUE, claim_tick = ?2 WHERE id IN ({})", NEXT_CLAIMED);
-    auto gifts = db.All<Gift>(SQL, playerId, LIVES_HANDED_OVER_AGAIN, LIVES_PER_CLAIM);
-    if (HasUnclaimedGifts(playerId)) {
-        db.Run(CLAIM, playerId, db.NextTick(), LIVES_PER_CLAIM);
+    if (auto repeated = db.All<Gift>(SELECT_CLAIMED, playerId, claimKey); !repeated.empty()) {
+        return repeated;
     }
-    return gifts;
+    // The rest wait for the next claim, so that an answer stays small.
+    db.Run("UPDATE gifts SET claimed = TRUE, claim_key = ?2, claim_tick = ?3 WHERE NOT claimed AND id IN "
+           "(SELECT id FROM gifts WHERE receiver_id = ?1 AND NOT claimed ORDER BY id LIMIT ?4)",
+           playerId, claimKey, db.NextTick(), Backend::Limits::LIVES_PER_CLAIM);
+    return db.All<Gift>(SELECT_CLAIMED, playerId, claimKey);
 }
 
 } // namespace server

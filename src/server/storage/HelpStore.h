@@ -23,9 +23,9 @@ struct HelpStore {
     void AddGift(const Player& giver, const Player& receiver);
 
     bool HasUnclaimedGifts(Id playerId);
-    /// The oldest unclaimed gifts, a claim's worth at most, now claimed; and again all that the latest claim took, and
-    /// the latest that earlier ones took.
-    std::vector<Gift> ClaimGifts(Id playerId);
+    /// What the claim of this key took before; or, at its first time, the oldest unclaimed gifts, a claim's worth at
+    /// most, now taken by it.
+    std::vector<Gift> ClaimGifts(Id playerId, std::string_view claimKey);
 
     Connection& db;
 };

@@ -479,10 +479,19 @@ ALTER TABLE gifts ADD COLUMN claim_tick BIGINT;
 CREATE INDEX gifts_by_claim ON gifts (receiver_id, claim_tick);
 )sql";
 
+// Each claim names itself, so that its repeat gets the same answer and another claim never takes the same again. Claims
+// made before this have no key; a claim with a key never matches them.
+constexpr std::string_view CLAIM_KEYS = R"sql(
+ALTER TABLE rewards ADD COLUMN claim_key TEXT;
+ALTER TABLE gifts ADD COLUMN claim_key TEXT;
+CREATE INDEX gifts_by_claim_key ON gifts (receiver_id, claim_key);
+)sql";
+
 /// A database's version is the number of these that it has run. Append to both lists; never edit a released step.
-constexpr std::array SQLITE_STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS};
+constexpr std::array SQLITE_STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS,
+                                  CLAIM_KEYS};
 constexpr std::array POSTGRESQL_STEPS{POSTGRESQL_ACCOUNTS_AND_TEAMS, POSTGRESQL_LEVELS_AND_COMPETITIONS,
-                                      POSTGRESQL_SUPPORT_AND_STAND_IN, POSTGRESQL_REPEATABLE_CLAIMS};
+                                      POSTGRESQL_SUPPORT_AND_STAND_IN, POSTGRESQL_REPEATABLE_CLAIMS, CLAIM_KEYS};
 static_assert(SQLITE_STEPS.size() == POSTGRESQL_STEPS.size(), "each step must be written for both engines");
 constexpr std::size_t LATEST = SQLITE_STEPS.size();
 

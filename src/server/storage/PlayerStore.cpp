@@ -48,6 +48,21 @@ std::optional<Player> PlayerStore::FindByToken(const Digest& token)
     return db.First<Player>(SQL, token);
 }
 
+std::optional<Player> PlayerStore::FindByTokenToChange(const Digest& token)
+{
+    // SQLite's writes take turns, so it has no row locks, nor the words for them.
+    static const auto SQL = SelectPlayer("FROM players p WHERE token_digest = ?");
+    static const auto LOCKING = SQL + " FOR NO KEY UPDATE";
+    return db.First<Player>(db.Kind() == Engine::Postgresql ? LOCKING : SQL, token);
+}
+
+void PlayerStore::Lock(Id id)
+{
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("SELECT 1 FROM players WHERE id = ? FOR NO KEY UPDATE", id);
+    }
+}
+
 std::optional<Player> PlayerStore::FindByDevice(const Digest& device)
 {
     static const auto SQL = SelectPlayer("FROM players p WHERE device_digest = ?");
@@ -71,7 +86,7 @@ void PlayerStore::SetCountry(Id id, std::string_view country)
 
 void PlayerStore::MarkSeen(Id id, Time now)
 {
-    db.Run("UPDATE players SET seen_at = ? WHERE id = ?", now, id);
+    db.Run("UPDATE players SET seen_at = ?1 WHERE id = ?2 AND seen_at < ?1", now, id);
 }
 
 void PlayerStore::AddStars(Id id, int stars)

@@ -17,11 +17,16 @@ struct PlayerStore {
     Player Get(Id id);
     std::optional<Player> FindByUserId(std::string_view userId);
     std::optional<Player> FindByToken(const Digest& token);
+    /// The same, and keeps the other writers off the player until the transaction ends.
+    std::optional<Player> FindByTokenToChange(const Digest& token);
+    /// Keeps the other writers off the player until the transaction ends.
+    void Lock(Id id);
     std::optional<Player> FindByDevice(const Digest& device);
 
     void SetToken(Id id, const Digest& token);
     void SetNickname(Id id, std::string_view nickname);
     void SetCountry(Id id, std::string_view country);
+    /// Never moves the time back, which requests that cross each other could.
     void MarkSeen(Id id, Time now);
     void AddStars(Id id, int stars);
     void AddCrowns(Id id, int crowns);

@@ -31,9 +31,22 @@ std::vector<Round> RoundStore::Due(Time now)
     return db.All<Round>(SQL, now);
 }
 
+Time RoundStore::EarliestUnsettledEnd()
+{
+    return db.First<Time>("SELECT coalesce(min(ends_at), ?) FROM rounds WHERE NOT settled", Time::max()).value();
+}
+
 void RoundStore::MarkSettled(Id roundId)
 {
     db.Run("UPDATE rounds SET settled = TRUE WHERE id = ?", roundId);
+}
+
+void RoundStore::Lock(Id roundId)
+{
+    // SQLite's writes take turns. The other rows' keys still point at the round, so it is not locked against them.
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("SELECT 1 FROM rounds WHERE id = ? FOR NO KEY UPDATE", roundId);
+    }
 }
 
 Id RoundStore::CreateGroup(Id roundId, Id teamId)
@@ -114,9 +127,17 @@ std::vector<Reward> RoundStore::PendingRewards(Id playerId)
     return db.All<Reward>("SELECT id, type FROM rewards WHERE player_id = ? AND NOT claimed ORDER BY id", playerId);
 }
 
-bool RoundStore::ClaimReward(Id playerId, Id rewardId)
+Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)
 {
-    return db.Run("UPDATE rewards SET claimed = TRUE WHERE id = ? AND player_id = ?", rewardId, playerId);
+    using Backend::StatusCode;
+    if (db.Run("UPDATE rewards SET claimed = TRUE, claim_key = ? WHERE id = ? AND player_id = ? AND NOT claimed",
+               claimKey, rewardId, playerId)) {
+        return StatusCode::SUCCESS;
+    }
+    // Claims from before keys were kept have none, and so match no key.
+    const auto taker = db.First<std::string>(
+        "SELECT COALESCE(claim_key, '') FROM rewards WHERE id = ? AND player_id = ?", rewardId, playerId);
+    return !taker ? StatusCode::INVALID_DATA : *taker == claimKey ? StatusCode::SUCCESS : StatusCode::ALREADY_CLAIMED;
 }
 
 } // namespace server

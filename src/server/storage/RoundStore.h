@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/packets/PendingRewardType.h"
+#include "online/packets/StatusCode.h"
 #include "server/Competition.h"
 #include "server/storage/Player.h"
 
@@ -49,7 +50,11 @@ struct RoundStore {
     std::optional<Round> LatestStarted(Competition competition, Time now);
     /// Those that have ended and are not settled.
     std::vector<Round> Due(Time now);
+    /// Of those not settled; the end of time when there are none.
+    Time EarliestUnsettledEnd();
     void MarkSettled(Id roundId);
+    /// Keeps the other writers from choosing a group in the round until the transaction ends.
+    void Lock(Id roundId);
 
     /// The team is 0 in every competition but the team chest.
     Id CreateGroup(Id roundId, Id teamId);
@@ -71,7 +76,9 @@ struct RoundStore {
     std::vector<Reward> PendingRewards(Id playerId);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
-    bool ClaimReward(Id playerId, Id rewardId);
+    /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,
+    /// and INVALID_DATA where the player has no such reward.
+    Backend::StatusCode ClaimReward(Id playerId, Id rewardId, std::string_view claimKey);
 
     Connection& db;
 };

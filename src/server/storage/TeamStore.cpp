@@ -36,6 +36,14 @@ std::optional<TeamRecord> TeamStore::Find(Id id)
     return db.First<TeamRecord>(SQL, id);
 }
 
+void TeamStore::Lock(Id id)
+{
+    // SQLite's writes take turns.
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("SELECT 1 FROM teams WHERE id = ? FOR NO KEY UPDATE", id);
+    }
+}
+
 void TeamStore::AddMember(Id id, Id playerId)
 {
     db.Run("UPDATE players SET team_id = ?, joined_tick = ? WHERE id = ?", id, db.NextTick(), playerId);

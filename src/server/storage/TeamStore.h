@@ -24,6 +24,8 @@ struct TeamStore {
     /// Its chat goes with it.
     void Delete(Id id);
     std::optional<TeamRecord> Find(Id id);
+    /// Keeps the other writers off the team, its members and its chest until the transaction ends.
+    void Lock(Id id);
 
     void AddMember(Id id, Id playerId);
     void RemoveMember(Id playerId);

@@ -104,7 +104,7 @@ Backend::DataStructures::FacebookCredentialsResponse TestPlayer::LogInSocially(c
 HttpsClient::Reply TestPlayer::Send(const Backend::Endpoint& endpoint, const std::string& body,
                                     std::string_view argument)
 {
-    const HttpsClient::Request request{endpoint.verb, endpoint.PathWith(argument), token, body};
+    const HttpsClient::Request request{endpoint.verb, endpoint.PathWith(argument), token, body, claimKey};
     if (connection && !WasClosed(*connection)) {
         try {
             return connection->Exchange(request);

@@ -49,6 +49,7 @@ public:
     std::string deviceId;
     std::string token;
     std::string userId;
+    std::string claimKey; ///< Sent with each request while it is set, as the game sends one with its claims.
     int level = 1;
     Backend::DataStructures::FacebookCredentials social;
 

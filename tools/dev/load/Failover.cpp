@@ -49,7 +49,7 @@ Tally Play(int port, const std::filesystem::path& certificate, const Population&
                 connected = sent;
                 client.emplace(port, certificate);
             }
-            const auto reply = client->Exchange(mixed.nextRequest(players, random));
+            const auto reply = client->Exchange(mixed.nextRequest(players, random, static_cast<std::size_t>(player)));
             ++(reply.body.starts_with(R"({"statusCode":{"value":0,)") ? tally.answered : tally.refused);
         } catch (const std::runtime_error&) {
             tally.failures.push_back({player, connected, sent, Clock::now()});

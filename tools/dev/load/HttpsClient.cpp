@@ -47,10 +47,14 @@ HttpsClient::HttpsClient(int port, const std::filesystem::path& certificate)
 
 void HttpsClient::Send(const Request& request)
 {
-    const std::string message =
-        fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n{}: {}\r\nContent-Length: {}\r\n\r\n{}",
-                    request.verb == Backend::Verb::GET ? "GET" : "POST", request.path, HOST,
-                    Backend::ServerInfo::ACCESS_TOKEN_HEADER, request.accessToken, request.body.size(), request.body);
+    const std::string key =
+        request.idempotencyKey.empty()
+            ? std::string{}
+            : fmt::format("{}: {}\r\n", Backend::ServerInfo::IDEMPOTENCY_KEY_HEADER, request.idempotencyKey);
+    const std::string message = fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\n{}: {}\r\n{}Content-Length: {}\r\n\r\n{}",
+                                            request.verb == Backend::Verb::GET ? "GET" : "POST", request.path, HOST,
+                                            Backend::ServerInfo::ACCESS_TOKEN_HEADER, request.accessToken, key,
+                                            request.body.size(), request.body);
     Write(message);
 }
 

@@ -19,6 +19,7 @@ public:
         std::string path;
         std::string accessToken;
         std::string body;
+        std::string idempotencyKey; ///< Sent only when there is one.
     };
 
     struct Reply {

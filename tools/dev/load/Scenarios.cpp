@@ -11,7 +11,8 @@ using Request = HttpsClient::Request;
 
 /// A random player, about to make a request.
 struct Visit {
-    Visit(const Population& players, std::mt19937& random) : player(players[random() % players.size()]), random(random)
+    Visit(const Population& players, std::size_t index, std::mt19937& random)
+        : index(index), player(players[index]), random(random)
     {}
 
     Request Get(const Backend::Endpoint& endpoint, std::string_view argument = {}) const
@@ -25,6 +26,7 @@ struct Visit {
         return {endpoint.verb, std::string{endpoint.path}, player.token, Backend::ToJson(packet)};
     }
 
+    std::size_t index;
     const SeededPlayer& player;
     std::mt19937& random;
 };
@@ -62,6 +64,27 @@ Request LevelScores(const Visit& visit)
                      std::to_string(std::min(visit.player.level, Backend::Limits::LAST_LEVEL)));
 }
 
+/// As the game does after each win: the new level's win, then the level that it reached. Each client plays one player
+/// of its own, so each thread keeps its players' progress.
+Request NextWin(const Visit& visit)
+{
+    thread_local std::vector<int> reached;
+    thread_local std::vector<bool> synced;
+    reached.resize(std::max(reached.size(), visit.index + 1));
+    synced.resize(reached.size(), true);
+    int& level = reached[visit.index];
+    level = std::max(level, visit.player.level);
+    if (!synced[visit.index]) {
+        synced[visit.index] = true;
+        return visit.Post(API_SEND_SYNC_VALUES, SomeSyncValues(level, visit.random));
+    }
+    level = std::min(level + 1, Backend::Limits::HEAVEN_TRIAL_LEVEL);
+    synced[visit.index] = false;
+    auto win = SomeWin(level, visit.random);
+    win.list.front().levelNumber = std::min(level - 1, Backend::Limits::LAST_LEVEL);
+    return visit.Post(API_LEVEL_COMPLETION_LIST, win);
+}
+
 Request StarClash(const Visit& visit)
 {
     return visit.player.level >= Backend::Limits::STAR_CLASH_LEVEL ? visit.Get(API_STAR_CLASH_GROUP) : Snapshot(visit);
@@ -97,14 +120,20 @@ Request Mixed(const Visit& visit)
 }
 
 template <Request (*make)(const Visit&)>
-Request ByRandomPlayer(const Population& players, std::mt19937& random)
+Request ByRandomPlayer(const Population& players, std::mt19937& random, std::size_t)
 {
-    return make({players, random});
+    return make({players, random() % players.size(), random});
+}
+
+template <Request (*make)(const Visit&)>
+Request ByOwnPlayer(const Population& players, std::mt19937& random, std::size_t client)
+{
+    return make({players, client % players.size(), random});
 }
 
 constexpr Scenario SCENARIOS[] = {
     {"health", ByRandomPlayer<Health>},     {"snapshot", ByRandomPlayer<Snapshot>}, {"sync", ByRandomPlayer<Sync>},
-    {"rankings", ByRandomPlayer<Rankings>}, {"mixed", ByRandomPlayer<Mixed>},
+    {"rankings", ByRandomPlayer<Rankings>}, {"wins", ByOwnPlayer<NextWin>},         {"mixed", ByRandomPlayer<Mixed>},
 };
 
 } // namespace

@@ -7,7 +7,8 @@
 
 struct Scenario {
     std::string_view name;
-    HttpsClient::Request (*nextRequest)(const Population& players, std::mt19937& random);
+    /// Each client, numbered from 0 across all threads, sends one request at a time.
+    HttpsClient::Request (*nextRequest)(const Population& players, std::mt19937& random, std::size_t client);
 };
 
 std::span<const Scenario> AllScenarios();

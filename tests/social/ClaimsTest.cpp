@@ -1,0 +1,411 @@
+#include "SocialGame.h"
+#include "events/EventsSupport.h"
+#include "events/rewards/EventRewardDialog.h"
+#include "online/backend/API.h"
+#include "platform/Host.h"
+
+#include <fmt/format.h>
+
+// Each row puts a fault, or another device of the same player, between a claim and its grant, against the real server.
+// In every row the game is granted what the server handed over to it, once, and nothing is left marked.
+
+using namespace Backend::ServerInfo;
+using Backend::PendingRewardType;
+using Backend::StatusCode;
+using Backend::DataStructures::HelpReward;
+using Backend::DataStructures::PendingReward;
+using server::Competition;
+
+namespace {
+
+void TakeSnapshot(Game& game)
+{
+    Backend::API::RequestServerState();
+    game.Advance(0.5);
+}
+
+void SaveNow()
+{
+    platform::Current().preferences->Save();
+}
+
+/// As the game leaves it when it is killed before the request has gone, or when the request is lost on its way.
+std::string MarkRewardClaim(const PendingReward& reward)
+{
+    const std::string key = PlayerData::NewClaimKey();
+    PlayerData::Instance->SetUnansweredRewardClaim({{reward.id.Str(), reward.rewardType, key}});
+    SaveNow();
+    return key;
+}
+
+std::string MarkLivesClaim()
+{
+    const std::string key = PlayerData::NewClaimKey();
+    PlayerData::Instance->SetLivesClaimKey(key);
+    SaveNow();
+    return key;
+}
+
+void KillAndComeBack(Game& game)
+{
+    game.KillAndRestart();
+    game.UntilMenu();
+    UntilConnected(game);
+}
+
+/// The game and the server behind it, as each row finds them.
+struct Scene {
+    Game& game;
+    TestServer& server;
+    TestPlayer& bob;
+    /// The same account on another device, whose claims name themselves apart from the game's.
+    TestPlayer other;
+    int otherClaims = 0;
+
+    Scene(Game& game, TestServer& server, TestPlayer& bob)
+        : game(game), server(server), bob(bob), other(OwnAccount(server))
+    {}
+
+    StatusCode OtherClaimsReward(const PendingReward& reward)
+    {
+        other.claimKey = fmt::format("other{}", otherClaims++);
+        return other.Post(API_CLAIM_REWARD, {.rewardID = reward.id}).statusCode.value();
+    }
+
+    std::vector<HelpReward> OtherClaimsLives()
+    {
+        other.claimKey = fmt::format("other{}", otherClaims++);
+        return other.Get(API_TEAM_CLAIMLIVES).rewards;
+    }
+
+    /// As the server does it when the game's request has reached it.
+    void ServerTakesClaim(const std::string& key, const Backend::Endpoint& endpoint, const std::string& body = "")
+    {
+        TestPlayer device = OwnAccount(server);
+        device.claimKey = key;
+        ASSERT_EQ(StatusOf(device.Send(endpoint, body)), StatusCode::SUCCESS);
+    }
+
+    /// Holds the database's write lock, so that each write fails after a while as when the database is lost, until the
+    /// connection is dropped.
+    std::unique_ptr<server::Connection> BlockWrites() const
+    {
+        auto database = server.ConnectToDatabase();
+        database->RunScript(database->Kind() == server::Engine::Sqlite
+                                ? "BEGIN IMMEDIATE"
+                                : "BEGIN; LOCK TABLE rewards, gifts IN EXCLUSIVE MODE");
+        return database;
+    }
+
+    void RestartServer()
+    {
+        server.Stop();
+        server.Start();
+    }
+
+    static std::optional<StatusCode> StatusOf(const HttpsClient::Reply& reply)
+    {
+        return Backend::FromJson<Backend::DataStructures::DataPacket>(reply.body).value().statusCode;
+    }
+};
+
+/// Kills the game, which then sends its marked claim again with the next snapshot.
+void ClaimAgainAfterAKill(Game& game)
+{
+    KillAndComeBack(game);
+    TakeSnapshot(game);
+}
+
+/// The claim meets a database that fails its writes, and is kept; then one that takes them.
+void ClaimWhileWritesFail(Scene& scene, bool (*isStillMarked)(), bool mayAnswerAnyway = false)
+{
+    {
+        const auto blocked = scene.BlockWrites();
+        TakeSnapshot(scene.game);
+        if (!mayAnswerAnyway || scene.server.CountRequests("DATABASE_ERROR") > 0) {
+            EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
+            EXPECT_TRUE(isStillMarked());
+        }
+    }
+    TakeSnapshot(scene.game);
+}
+
+bool IsRewardClaimMarked()
+{
+    return !PlayerData::Instance->IsServerRewardStored() && PlayerData::Instance->UnansweredRewardClaim();
+}
+
+bool IsLivesClaimMarked()
+{
+    return PlayerData::Instance->GetHelpRewardsCount() == 0 && PlayerData::Instance->LivesClaimKey();
+}
+
+// Rewards.
+
+/// As the server takes the game's claim, which then has a mark and a key.
+void ServerTakesRewardClaim(Scene& scene, const PendingReward& reward)
+{
+    scene.ServerTakesClaim(MarkRewardClaim(reward), API_CLAIM_REWARD,
+                           Backend::ToJson(Backend::DataStructures::ClaimRewardRequest{.rewardID = reward.id}));
+}
+
+/// A star clash that the game's player has won alone, whose prize waits on the server.
+PendingReward WinStarClash(TestServer& server)
+{
+    OwnAccount(server).Win(19, 3);
+    server.FinishRound(Competition::StarClash);
+    const auto rewards = OwnAccount(server).Get(API_SERVER_SNAPSHOT).pendingRewards;
+    EXPECT_EQ(rewards.size(), 1u);
+    return rewards.at(0);
+}
+
+/// Shows the stored reward, and takes it.
+void CollectReward(Game& game)
+{
+    ASSERT_TRUE(PlayerData::Instance->IsServerRewardStored());
+    game.Restart();
+    game.UntilDialog<EventRewardDialog>();
+    Hammer(game, "Continue");
+    game.UntilNoDialog();
+}
+
+struct RewardCase {
+    std::string_view name;
+    /// Brings the claim of the reward through the fault, and answers how many times the game is to be paid.
+    int (*run)(Scene& scene, const PendingReward& reward);
+};
+
+const RewardCase REWARD_CASES[] = {
+    {"TheAnswerIsLostAfterTheCommit",
+     [](Scene& scene, const PendingReward&) {
+         LoseAnswers(scene.game, API_CLAIM_REWARD.path);
+         TakeSnapshot(scene.game);
+         EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
+         UntilConnected(scene.game);
+         TakeSnapshot(scene.game);
+         return 1;
+     }},
+    {"TheGameIsKilledBetweenTheMarkAndTheSend",
+     [](Scene& scene, const PendingReward& reward) {
+         MarkRewardClaim(reward);
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheGameIsKilledBetweenTheAnswerAndItsSave",
+     [](Scene& scene, const PendingReward& reward) {
+         ServerTakesRewardClaim(scene, reward);
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheServerIsKilledAfterTheCommit",
+     [](Scene& scene, const PendingReward& reward) {
+         ServerTakesRewardClaim(scene, reward);
+         scene.RestartServer();
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheDatabaseFailsTheClaim",
+     [](Scene& scene, const PendingReward&) {
+         ClaimWhileWritesFail(scene, IsRewardClaimMarked);
+         return 1;
+     }},
+    {"TheCommitIsKeptButTheAnswerIsADatabaseError",
+     [](Scene& scene, const PendingReward& reward) {
+         ServerTakesRewardClaim(scene, reward);
+         ClaimWhileWritesFail(scene, IsRewardClaimMarked);
+         return 1;
+     }},
+    {"AnotherDeviceClaimsItWhileTheGamesRequestIsLost",
+     [](Scene& scene, const PendingReward& reward) {
+         MarkRewardClaim(reward);
+         EXPECT_EQ(scene.OtherClaimsReward(reward), StatusCode::SUCCESS);
+         ClaimAgainAfterAKill(scene.game);
+         return 0;
+     }},
+    {"AnotherDeviceClaimsItAfterTheGamesAnswerIsLost",
+     [](Scene& scene, const PendingReward& reward) {
+         LoseAnswers(scene.game, API_CLAIM_REWARD.path);
+         TakeSnapshot(scene.game);
+         EXPECT_EQ(scene.OtherClaimsReward(reward), StatusCode::ALREADY_CLAIMED);
+         UntilConnected(scene.game);
+         TakeSnapshot(scene.game);
+         return 1;
+     }},
+    {"ARestoreHandsAGrantedIdOutAgain",
+     [](Scene& scene, const PendingReward& reward) {
+         TakeSnapshot(scene.game);
+         CollectReward(scene.game);
+         // What a restore from a copy older than the reward leaves: the same id names the next reward.
+         scene.server.ConnectToDatabase()->Run("UPDATE rewards SET claimed = FALSE, claim_key = NULL WHERE id = ?",
+                                               std::stoll(reward.id.Str()));
+         UntilConnected(scene.game);
+         TakeSnapshot(scene.game);
+         return 2;
+     }},
+};
+
+class RewardClaims : public InTeamWithBob, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(RewardClaims, GrantOnceAndLeaveNothingMarked)
+{
+    const RewardCase& row = REWARD_CASES[GetParam()];
+    const PendingReward reward = WinStarClash(server);
+    ASSERT_EQ(reward.rewardType, PendingRewardType::COINS_1000);
+    Scene scene{game, server, bob};
+    const int coins = PlayerData::Instance->GetCoins();
+
+    const int grants = row.run(scene, reward);
+    EXPECT_EQ(PlayerData::Instance->IsServerRewardStored(), grants > 0);
+    EXPECT_FALSE(PlayerData::Instance->UnansweredRewardClaim());
+    EXPECT_TRUE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).pendingRewards.empty());
+    if (grants > 0) {
+        CollectReward(game);
+    }
+    const int paid = PlayerData::Instance->GetCoins();
+    EXPECT_EQ(paid, coins + 1000 * grants);
+    for (int start = 0; start < 2; ++start) {
+        ComeBack(game);
+        TakeSnapshot(game);
+        EXPECT_FALSE(PlayerData::Instance->IsServerRewardStored());
+    }
+    EXPECT_EQ(PlayerData::Instance->GetCoins(), paid);
+    // And the server keeps what the game has.
+    const auto stored = server.ConnectToDatabase()->First<std::string>(
+        "SELECT sync_values FROM players WHERE user_id = ?", OwnAccount(server).userId);
+    EXPECT_EQ(Backend::FromJson<Backend::DataStructures::PlayerSyncValues>(stored.value()).value().playerCoins, paid);
+}
+
+std::string RewardCaseName(const testing::TestParamInfo<std::size_t>& info)
+{
+    return std::string{REWARD_CASES[info.param].name};
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RewardClaims, testing::Range<std::size_t>(0, std::size(REWARD_CASES)), RewardCaseName);
+
+// Lives.
+
+struct LivesCase {
+    std::string_view name;
+    /// Brings claims of lives through the fault, and answers how many lives were given to the game's player meanwhile.
+    int (*run)(Scene& scene);
+};
+
+/// Bob answers a request of the game's player, which then lapses.
+void BobGivesALife(Scene& scene)
+{
+    TestPlayer own = OwnAccount(scene.server);
+    ASSERT_TRUE(own.Get(API_TEAM_REQUEST_HELP).Succeeded());
+    ASSERT_TRUE(scene.bob.Post(API_TEAM_SEND_HELP, {.userID = own.userId}).Succeeded());
+    scene.server.Advance(std::chrono::hours{9});
+}
+
+const LivesCase LIVES_CASES[] = {
+    {"TheAnswerIsLostAfterTheCommit",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         LoseAnswers(scene.game, API_TEAM_CLAIMLIVES.path);
+         TakeSnapshot(scene.game);
+         EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), 0);
+         UntilConnected(scene.game);
+         TakeSnapshot(scene.game);
+         return 1;
+     }},
+    {"TheGameIsKilledBetweenTheMarkAndTheSend",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         MarkLivesClaim();
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheGameIsKilledBetweenTheAnswerAndItsSave",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheServerIsKilledAfterTheCommit",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
+         scene.RestartServer();
+         ClaimAgainAfterAKill(scene.game);
+         return 1;
+     }},
+    {"TheDatabaseFailsTheClaim",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         ClaimWhileWritesFail(scene, IsLivesClaimMarked);
+         return 1;
+     }},
+    {"TheCommitIsKeptButTheAnswerIsADatabaseError",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         scene.ServerTakesClaim(MarkLivesClaim(), API_TEAM_CLAIMLIVES);
+         // PostgreSQL answers a repeat that writes nothing even so.
+         ClaimWhileWritesFail(scene, IsLivesClaimMarked, true);
+         return 1;
+     }},
+    {"TwoDevicesTakeTurns",
+     [](Scene& scene) {
+         int given = 0;
+         for (int turn = 0; turn < 4; ++turn) {
+             BobGivesALife(scene);
+             ++given;
+             if (turn % 2 == 0) {
+                 TakeSnapshot(scene.game);
+             } else {
+                 EXPECT_EQ(scene.OtherClaimsLives().size(), 1u);
+                 --given;
+             }
+             // Whichever claims next, nothing is handed over twice.
+             EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), given);
+         }
+         return given;
+     }},
+    {"AnotherDeviceClaimsAfterTheGamesAnswerIsLost",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         LoseAnswers(scene.game, API_TEAM_CLAIMLIVES.path);
+         TakeSnapshot(scene.game);
+         EXPECT_THAT(scene.OtherClaimsLives(), testing::IsEmpty());
+         UntilConnected(scene.game);
+         TakeSnapshot(scene.game);
+         return 1;
+     }},
+    {"ARestoreHandsAnAddedGiftsIdOutAgain",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         TakeSnapshot(scene.game);
+         const std::string added = PlayerData::Instance->GetHelpRewards().rewards.at(0).helpID.Str();
+         BobGivesALife(scene);
+         const auto database = scene.server.ConnectToDatabase();
+         database->Run("DELETE FROM gifts WHERE id = ?", std::stoll(added));
+         database->Run("UPDATE gifts SET id = ? WHERE NOT claimed", std::stoll(added));
+         TakeSnapshot(scene.game);
+         return 2;
+     }},
+};
+
+class LivesClaims : public InTeamWithBob, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LivesClaims, AddEachGiftOnceAndLeaveNothingMarked)
+{
+    Scene scene{game, server, bob};
+    const int given = LIVES_CASES[GetParam()].run(scene);
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), given);
+    EXPECT_FALSE(PlayerData::Instance->LivesClaimKey());
+    EXPECT_FALSE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).hasHelpRewards);
+    ComeBack(game);
+    TakeSnapshot(game);
+    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), given);
+}
+
+std::string LivesCaseName(const testing::TestParamInfo<std::size_t>& info)
+{
+    return std::string{LIVES_CASES[info.param].name};
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, LivesClaims, testing::Range<std::size_t>(0, std::size(LIVES_CASES)), LivesCaseName);
+
+} // namespace
