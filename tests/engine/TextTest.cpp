@@ -3,10 +3,13 @@
 #include "engine/Stage.h"
 #include "engine/base/Utf8.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
 #include "platform/FatalError.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -124,12 +127,84 @@ TEST(TextLayout, ShrinksToFitThenOverflowsOrIsCutShort)
 TEST(TextLayout, EveryCaretPlaceLeadsBackToItsIndex)
 {
     Stage stage(Stage::Mode::Headless);
-    for (const char* text : {"", "héllo wide Привет\n\nend\n"}) {
+    for (const char* text : {"", "héllo wide Привет\n\nend\n", "محمد علي", "דנה כהן"}) {
         const Text& label = AddParagraph(stage, {260, 600}, text);
         for (int index = 0; index <= utf8::Length(text); ++index) {
             EXPECT_EQ(label.IndexAt(label.CaretAt(index).Centre()), index);
         }
     }
+}
+
+TEST(TextLayout, NamesInEveryScriptTakeAFontThatHasThemAndReadInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        /// Where the cells' characters start, from left to right, or empty for the order in which they are written.
+        std::vector<int> shown;
+        /// Whether the first letter joins or stacks with the next, and so takes another glyph than its own.
+        bool joins = false;
+    };
+    const std::vector<Case> cases{
+        {"Zoë Ångström-Núñez", {}},
+        {"Αλέξανδρος", {}},
+        {"Пётр Ильич", {}},
+        {"محمد", {3, 2, 1, 0}, true},
+        {"דנה 22", {4, 5, 3, 2, 1, 0}},
+        {"क्षमा", {}, true},
+        {"สมชาย", {}},
+        {"王小明", {}},
+        {"佐藤さくら", {}},
+        {"김민준", {}},
+    };
+    Stage stage(Stage::Mode::Headless);
+    for (const Case& each : cases) {
+        TextLayout layout(each.name, Markup::None, {});
+        layout.Arrange({.size = {2000, 200}});
+        std::vector<int> shown;
+        std::set<const Typeface*> faces;
+        float pen = -1;
+        for (const TextLayout::Cell& cell : layout.Placed()) {
+            if (cell.isSpace) {
+                shown.push_back(cell.letter.index);
+                continue;
+            }
+            ASSERT_TRUE(cell.glyph.face) << each.name;
+            EXPECT_NE(cell.glyph.id, 0u) << each.name << " " << cell.letter.index;
+            EXPECT_NE(cell.glyph.face->FindOwn(cell.letter.character).id, 0u) << each.name;
+            EXPECT_GE(cell.pen.x, pen) << each.name;
+            pen = cell.pen.x;
+            if (!utf8::IsDigit(cell.letter.character)) {
+                faces.insert(cell.glyph.face);
+            }
+            if (shown.empty() || shown.back() != cell.letter.index) {
+                shown.push_back(cell.letter.index);
+            }
+            if (cell.letter.index == 0) {
+                EXPECT_EQ(cell.glyph.id != cell.glyph.face->FindOwn(cell.letter.character).id, each.joins) << each.name;
+            }
+        }
+        // One font for all the letters of a name, as a mix of styles reads as a mistake.
+        EXPECT_EQ(faces.size(), 1u) << each.name;
+        if (each.shown.empty()) {
+            EXPECT_TRUE(std::ranges::is_sorted(shown)) << each.name;
+        } else {
+            EXPECT_EQ(shown, each.shown) << each.name;
+        }
+    }
+}
+
+TEST(TextLayout, ACharacterThatNoFontHasIsTheBox)
+{
+    Stage stage(Stage::Mode::Headless);
+    TextLayout layout("a\u0378b", Markup::None, {});
+    layout.Arrange({.size = {500, 100}});
+    std::vector<std::uint32_t> ids;
+    for (const TextLayout::Cell& cell : layout.Placed()) {
+        ids.push_back(cell.glyph.id);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(std::ranges::count(ids, 0u), 1);
+    EXPECT_EQ(ids[1], 0u);
 }
 
 TEST(Typefaces, KernAndFallBack)

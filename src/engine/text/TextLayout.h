@@ -31,9 +31,20 @@ public:
         float advance = 0;
         /// From the cell before, when both are on one line.
         float kerning = 0;
+        /// Where the glyph is drawn from the pen, as a font places a mark on its letter.
+        Vec2 offset;
         bool isSpace = false;
+        /// Whether a shaper placed it, as one of the glyphs that its letter and those up to `end` became.
+        bool isShaped = false;
+        /// Where the next cell's characters start in the text.
+        int end = 0;
+        /// Its depth in the runs of either direction, and that of its paragraph: odd reads from right to left.
+        std::uint8_t level = 0;
+        std::uint8_t paragraphLevel = 0;
         /// Once arranged: the left end of its baseline, from the box's top left with y up.
         Vec2 pen;
+
+        bool IsRightToLeft() const { return level % 2 != 0; }
     };
 
     TextLayout(std::string_view text, Markup markup, const TextStyle& style);
@@ -74,7 +85,11 @@ private:
         Rect area;
     };
 
-    Cell MakeCell(const Letter& letter) const;
+    Cell MakeCell(const Letter& letter, std::uint8_t level = 0) const;
+    void ShapeRuns();
+    void AppendShaped(std::size_t begin, std::size_t end, std::uint32_t script, std::vector<Cell>& shaped) const;
+    /// Never between the glyphs that one cluster of characters became.
+    std::size_t BackToCluster(std::size_t at, std::size_t begin) const;
     float Rim() const { return style.outline * style.size; }
 
     Lines Break(float wrapWidth) const;

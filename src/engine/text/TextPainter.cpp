@@ -62,7 +62,7 @@ struct Stamper {
     void Stamp(const TextLayout::Cell& cell, float outline, float drop, const Color& top, const Color& bottom) const
     {
         const float em = RoundTo(cell.em * pixelsPerUnit, SIZE_STEPS);
-        Vec2 pen = cell.pen * pixelsPerUnit;
+        Vec2 pen = (cell.pen + cell.offset) * pixelsPerUnit;
         float shift = 0;
         if (gridOffset) {
             const float x = RoundTo(pen.x + gridOffset->x, em < SHIFTED_BELOW_EM ? SHIFTS : 1);

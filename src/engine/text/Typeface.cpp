@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include "engine/base/BakedAssets.h"
+#include "platform/SystemFonts.h"
 
 #include <ft2build.h>
 #include <hb.h>
@@ -10,6 +11,7 @@
 #include FT_STROKER_H
 
 #include <array>
+#include <unordered_set>
 
 namespace {
 
@@ -106,52 +108,110 @@ struct Fonts {
         : display(files, "fonts/display.otf"), body(files, "fonts/body.otf"), fallback(files, "fonts/fallback.ttf")
     {}
 
+    /// The game's own fonts are bold, and so are the fonts of the system that stand in for them.
+    Typeface* SystemFontWith(char32_t character)
+    {
+        for (const auto& [file, face] : system) {
+            if (face && face->FindOwn(character).id != 0) {
+                return face.get();
+            }
+        }
+        if (missing.contains(character)) {
+            return nullptr;
+        }
+        const std::optional<platform::FontFile> file = platform::FindFontWith(character, true);
+        if (file) {
+            std::unique_ptr<Typeface>& face = system[*file];
+            if (!face) {
+                face = Typeface::OpenSystemFont(*file);
+            }
+            if (face && face->FindOwn(character).id != 0) {
+                return face.get();
+            }
+        }
+        missing.insert(character);
+        return nullptr;
+    }
+
     Typeface display;
     Typeface body;
     Typeface fallback;
+    /// Opened as characters that need them are first shown, and kept, as glyphs are cached by face.
+    std::map<platform::FontFile, std::unique_ptr<Typeface>> system;
+    std::unordered_set<char32_t> missing;
 };
 
 } // namespace
 
 struct Typeface::Handles {
-    std::string bytes;
+    std::string ownBytes;
+    std::optional<platform::MappedFile> mapped;
+    std::string_view bytes;
     Owned<FT_Library, FT_Done_FreeType> library;
     Owned<FT_Face, FT_Done_Face> face;
     Owned<FT_Stroker, FT_Stroker_Done> stroker;
     /// FreeType cannot read the kerning of OpenType fonts.
     Owned<hb_font_t*, hb_font_destroy> shaper;
 
-    bool Open();
+    bool Open(int index);
 };
 
-bool Typeface::Handles::Open()
+bool Typeface::Handles::Open(int index)
 {
     FT_Library newLibrary = nullptr;
     FT_Face newFace = nullptr;
     FT_Stroker newStroker = nullptr;
     const auto* start = reinterpret_cast<const FT_Byte*>(bytes.data());
-    const bool opened = FT_Init_FreeType(&newLibrary) == 0 &&
-                        FT_New_Memory_Face(newLibrary, start, static_cast<FT_Long>(bytes.size()), 0, &newFace) == 0 &&
-                        FT_Stroker_New(newLibrary, &newStroker) == 0;
+    const bool opened =
+        FT_Init_FreeType(&newLibrary) == 0 &&
+        FT_New_Memory_Face(newLibrary, start, static_cast<FT_Long>(bytes.size()), index, &newFace) == 0 &&
+        FT_Stroker_New(newLibrary, &newStroker) == 0;
     library.reset(newLibrary);
     face.reset(newFace);
     stroker.reset(newStroker);
 
     const Owned<hb_blob_t*, hb_blob_destroy> blob(
         hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), static_cast<unsigned>(index)));
     shaper.reset(hb_font_create(tables.get()));
     return opened && FT_IS_SCALABLE(face);
 }
 
-Typeface::Typeface(const platform::Files& files, std::string_view assetName) : handles(std::make_unique<Handles>())
+Typeface::Typeface() : handles(std::make_unique<Handles>()) {}
+
+Typeface::Typeface(const platform::Files& files, std::string_view assetName) : Typeface()
 {
-    handles->bytes = files.ReadAsset(assetName);
-    if (!handles->Open() || FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) != 0) {
+    handles->ownBytes = files.ReadAsset(assetName);
+    handles->bytes = handles->ownBytes;
+    if (!handles->Open(0) || FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) != 0) {
         ThrowDamagedAsset(files, assetName);
     }
+    TakeMeasures();
+}
+
+std::unique_ptr<Typeface> Typeface::OpenSystemFont(const platform::FontFile& file)
+{
+    std::unique_ptr<Typeface> typeface(new Typeface());
+    Handles& handles = *typeface->handles;
+    handles.mapped = platform::MappedFile::Open(file.path);
+    if (!handles.mapped) {
+        return nullptr;
+    }
+    handles.bytes = handles.mapped->Bytes();
+    if (!handles.Open(file.index) || handles.face->units_per_EM == 0) {
+        return nullptr;
+    }
+    typeface->isSystemFont = true;
+    typeface->TakeMeasures();
+    return typeface;
+}
+
+void Typeface::TakeMeasures()
+{
     unitsPerEm = handles->face->units_per_EM;
-    capHeight = static_cast<float>(handles->face->glyph->metrics.horiBearingY) / unitsPerEm;
+    // A script without capitals still has text that should sit as high as the game's own.
+    const bool hasCapital = FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) == 0;
+    capHeight = hasCapital ? static_cast<float>(handles->face->glyph->metrics.horiBearingY) / unitsPerEm : 0;
 }
 
 Typeface::~Typeface() = default;
@@ -166,8 +226,16 @@ Typeface::Glyph Typeface::Find(char32_t character)
 {
     const auto [entry, isNew] = glyphs.try_emplace(character);
     if (isNew) {
-        const Glyph own = FindOwn(character);
-        entry->second = own.id != 0 ? own : BakedOnce<Fonts>().fallback.FindOwn(character);
+        Fonts& fonts = BakedOnce<Fonts>();
+        entry->second = FindOwn(character);
+        if (entry->second.id == 0) {
+            entry->second = fonts.fallback.FindOwn(character);
+        }
+        if (entry->second.id == 0) {
+            if (Typeface* system = fonts.SystemFontWith(character)) {
+                entry->second = system->FindOwn(character);
+            }
+        }
     }
     return entry->second;
 }
@@ -199,6 +267,29 @@ float Typeface::Kerning(char32_t left, char32_t right)
         entry->second = static_cast<float>(placed[0].x_advance - plain) / unitsPerEm;
     }
     return entry->second;
+}
+
+std::vector<Typeface::Shaped> Typeface::Shape(std::span<const char32_t> run, bool rightToLeft, std::uint32_t script)
+{
+    const std::vector<hb_codepoint_t> codepoints(run.begin(), run.end());
+    const int length = static_cast<int>(codepoints.size());
+    const Owned<hb_buffer_t*, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_codepoints(buffer.get(), codepoints.data(), length, 0, length);
+    hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), static_cast<hb_script_t>(script));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(handles->shaper.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* placed = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    std::vector<Shaped> glyphs;
+    glyphs.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(placed[i].x_advance) / unitsPerEm,
+                          Vec2(placed[i].x_offset, placed[i].y_offset) / unitsPerEm});
+    }
+    return glyphs;
 }
 
 Typeface::Bitmap Typeface::Render(std::uint32_t glyph, const Rendering& rendering)

@@ -167,9 +167,12 @@ struct TextField::State {
     {
         highlights->DestroyChildren();
         for (int index = buffer.SelectionStart(); field.IsFocused() && index < buffer.SelectionEnd(); ++index) {
+            // Right-to-left letters put a later caret on the left.
             Rect line = CaretAt(index);
             while (index < buffer.SelectionEnd() && CaretAt(index + 1).min.y == line.min.y) {
-                line.max.x = CaretAt(++index).max.x;
+                const float x = CaretAt(++index).max.x;
+                line.min.x = std::min(line.min.x, x);
+                line.max.x = std::max(line.max.x, x);
             }
             Node& highlight = highlights->AddChild();
             highlight.Add<Image>(Image::Solid()).color = options.selectionColor;

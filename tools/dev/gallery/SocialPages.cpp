@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "gallery/Gallery.h"
 #include "menu/MenuManager.h"
 #include "online/packets/Countries.h"
@@ -20,8 +21,9 @@ using namespace Backend::ServerInfo;
 using Wire::ChatMessageType;
 
 constexpr const char* LONGEST_NAME = "WWWWWWWWWWWWWWWWWWWW";
-constexpr std::array NAMES{"Marisol", LONGEST_NAME, "Björn", "Robin",  "Kenji", "Анна", "Old Tom",
-                           "Priya",   "Lucía",      "Noah",  "Amélie", "Tunde", "Zoë",  "Mateo"};
+/// Names in the scripts that the game's own fonts lack too, and in those that read from right to left.
+constexpr std::array NAMES{"محمد",  LONGEST_NAME, "נועה",  "Robin",  "山田花子", "Γιώργος", "Björn",
+                           "Lucía", "Анна",       "प्रिया", "王小明", "สมชาย",    "김민준",  "Amélie"};
 constexpr std::array TEAM_NAMES{"The Tumblers", LONGEST_NAME, "Block Party", "Rocket Club",
                                 "Early Birds",  "Crushers",   "Team Teacup", "Night Owls",
                                 "Barrel Roll",  "Los Gatos",  "Star Makers", "Easy Does It"};
@@ -196,6 +198,26 @@ void RefuseNickname(Game& game)
     game.Tap("Continue");
 }
 
+/// A name in two scripts that the game's fonts lack, one of them read from right to left, and an emoji that the
+/// chat has no picture for.
+void TypeNicknameInOtherScripts(Game& game)
+{
+    game.Open<ChooseNicknameDialog>();
+    game.Tap("NicknameField");
+    game.Type("花子 سارة 🦊");
+    game.Advance(0.4);
+}
+
+/// Scrolled part of the way down the rankings, for the rows that the first screenful leaves out.
+template <int PERCENT>
+void ScrollRankings(Game& game)
+{
+    game.Advance(1);
+    auto& list = *game.Find("RankingsPage").GetInChildren<ScrollView>();
+    list.SetOffset(list.MaxOffset() * PERCENT / 100);
+    game.Advance(0.4);
+}
+
 void ReceiveLives(Game&)
 {
     Wire::HelpRewardList lives;
@@ -248,6 +270,8 @@ using enum Standing;
 
 const GalleryPages PAGES{
     Page("MenuModule_Leaderboards", {.taps = {"RankingsTab"}}),
+    Page("MenuModule_Leaderboards-middle", {.taps = {"RankingsTab"}, .then = ScrollRankings<50>}),
+    Page("MenuModule_Leaderboards-end", {.taps = {"RankingsTab"}, .then = ScrollRankings<100>}),
     Page("MenuModule_Leaderboards-loading", {.world = OFFLINE, .taps = {"RankingsTab"}}),
     Page("MenuModule_Leaderboards-empty", {.world = EMPTY, .taps = {"RankingsTab", "RankingsPage/Country"}}),
     Page("MenuModule_Leaderboards-teams", {.taps = {"RankingsTab", "RankingsPage/Teams"}}),
@@ -283,7 +307,7 @@ const GalleryPages PAGES{
     Page("TeamInfoDialog-own", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info"}}),
     Page("TeamInfoDialog-loading", {.taps = {"TeamTab"}, .then = [](Game& game) { TapUnanswered(game, "Join"); }}),
     Page("TeamConfirmationDialog", {.standing = IN_TEAM, .team = 1, .taps = {"TeamTab", "Info", "Leave"}}),
-    Page("TeamConfirmationDialog-kick", {.standing = IN_TEAM, .taps = {"TeamTab", "Marisol/Kick"}}),
+    Page("TeamConfirmationDialog-kick", {.standing = IN_TEAM, .taps = {"TeamTab", "محمد/Kick"}}),
     Page("SelectBadgeDialog", {.taps = {"TeamTab", "Create", "Browse"}}),
     Page("TeamChestDialog", {.standing = IN_TEAM, .then = OpenTeamChest}),
     Page("TeamChestDialog-loading", {.world = OFFLINE, .standing = IN_TEAM, .then = OpenTeamChest}),
@@ -293,6 +317,7 @@ const GalleryPages PAGES{
          {.world = OFFLINE, .then = [](Game& game) { game.Open<PlayerInfoDialog>(Wire::BackendUser{}); }}),
     Page("ChooseNicknameDialog", {.then = Open<ChooseNicknameDialog>}),
     Page("ChooseNicknameDialog-refused", {.then = RefuseNickname}),
+    Page("ChooseNicknameDialog-scripts", {.then = TypeNicknameInOtherScripts}),
     Page("ChooseCountryDialog", {.then = Open<ChooseCountryDialog>}),
     // Far below the first screenful of the list.
     Page("ChooseCountryDialog-end", {.then = ChooseFrom("Slovakia")}),
