@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 // Each row puts a fault, or another device of the same player, between a claim and its grant, against the real server.
 // In every row the game is granted what the server handed over to it, once, and nothing is left marked.
 
@@ -97,10 +100,50 @@ struct Scene {
         return database;
     }
 
+    /// Destroys the server inside this process without waiting for anything to drain. It runs in the test's process,
+    /// so this is no kill: what is committed stays, what is not is gone, as after one.
     void RestartServer()
     {
         server.Stop();
         server.Start();
+    }
+
+    bool OnSqlite() const { return server.Storage().engine == server::Engine::Sqlite; }
+
+    /// A restart of the database as the server meets it. The cluster is shared by tests that run at the same time, so
+    /// it stays up and every session of the server's database is ended at once, as a restart ends them; a session
+    /// that is spared keeps what it holds. SQLite has no sessions: the server holds its file, and the nearest thing is
+    /// the server started again on that file.
+    void RestartDatabase(server::Connection* spared = nullptr)
+    {
+        if (OnSqlite()) {
+            RestartServer();
+            return;
+        }
+        const auto admin = server.ConnectToDatabase();
+        const int own = admin->Number("SELECT pg_backend_pid()");
+        const int kept = spared ? spared->Number("SELECT pg_backend_pid()") : own;
+        const auto cut = admin->First<std::string>("SELECT clock_timestamp()::text").value();
+        // The server may connect again at once; only the sessions that were there are waited for.
+        constexpr std::string_view ended = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> ? AND "
+                                           "pid <> ? AND backend_start < ?::timestamptz";
+        admin->Run(fmt::format("SELECT pg_terminate_backend(pid) {}", ended), own, kept, cut);
+        while (admin->Number(fmt::format("SELECT count(*) {}", ended), own, kept, cut) > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+    }
+
+    /// Restarts the database once a claim of the server waits in it for the lock that `blocker` holds.
+    void RestartDatabaseWhileAClaimWaits(server::Connection& blocker)
+    {
+        const auto watcher = server.ConnectToDatabase();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (watcher->Number("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                               "wait_event_type = 'Lock'") == 0) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no claim came to wait for the lock";
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        }
+        RestartDatabase(&blocker);
     }
 
     static std::optional<StatusCode> StatusOf(const HttpsClient::Reply& reply)
@@ -130,6 +173,42 @@ void ClaimWhileWritesFail(Scene& scene, bool (*isStillMarked)(), bool mayAnswerA
     TakeSnapshot(scene.game);
 }
 
+/// The database restarts with the claim in it, before its commit; then it takes the claim again.
+void ClaimWhileTheDatabaseRestarts(Scene& scene, bool (*isStillMarked)())
+{
+    {
+        const auto blocked = scene.BlockWrites();
+        std::thread restart;
+        if (!scene.OnSqlite()) {
+            restart = std::thread{[&] { scene.RestartDatabaseWhileAClaimWaits(*blocked); }};
+        }
+        TakeSnapshot(scene.game);
+        if (restart.joinable()) {
+            restart.join();
+        }
+        EXPECT_GT(scene.server.CountRequests("DATABASE_ERROR"), 0);
+        EXPECT_TRUE(isStillMarked());
+    }
+    // The server's process holds a SQLite file by itself: the claim failed in it, and the server now starts again.
+    if (scene.OnSqlite()) {
+        scene.RestartDatabase();
+    }
+    UntilConnected(scene.game);
+    TakeSnapshot(scene.game);
+}
+
+/// The claim is committed, its answer lost on the way to the game, and then the database restarts.
+void ClaimAgainAfterTheDatabaseRestarts(Scene& scene, std::string_view path)
+{
+    LoseAnswers(scene.game, path);
+    TakeSnapshot(scene.game);
+    scene.RestartDatabase();
+    UntilConnected(scene.game);
+    TakeSnapshot(scene.game);
+    // The first request after the restart may meet a session that the server has not yet found ended.
+    TakeSnapshot(scene.game);
+}
+
 bool IsRewardClaimMarked()
 {
     return !PlayerData::Instance->IsServerRewardStored() && PlayerData::Instance->UnansweredRewardClaim();
@@ -138,6 +217,14 @@ bool IsRewardClaimMarked()
 bool IsLivesClaimMarked()
 {
     return PlayerData::Instance->GetHelpRewardsCount() == 0 && PlayerData::Instance->LivesClaimKey();
+}
+
+/// The values that the server keeps for the game's player, as the game last sent them.
+Backend::DataStructures::PlayerSyncValues StoredValues(const TestServer& server)
+{
+    const auto stored = server.ConnectToDatabase()->First<std::string>(
+        "SELECT sync_values FROM players WHERE user_id = ?", OwnAccount(server).userId);
+    return Backend::FromJson<Backend::DataStructures::PlayerSyncValues>(stored.value()).value();
 }
 
 // Rewards.
@@ -215,6 +302,16 @@ const RewardCase REWARD_CASES[] = {
          ClaimWhileWritesFail(scene, IsRewardClaimMarked);
          return 1;
      }},
+    {"TheDatabaseRestartsAfterTheCommitWhoseAnswerIsLost",
+     [](Scene& scene, const PendingReward&) {
+         ClaimAgainAfterTheDatabaseRestarts(scene, API_CLAIM_REWARD.path);
+         return 1;
+     }},
+    {"TheDatabaseRestartsWhileTheClaimIsInIt",
+     [](Scene& scene, const PendingReward&) {
+         ClaimWhileTheDatabaseRestarts(scene, IsRewardClaimMarked);
+         return 1;
+     }},
     {"AnotherDeviceClaimsItWhileTheGamesRequestIsLost",
      [](Scene& scene, const PendingReward& reward) {
          MarkRewardClaim(reward);
@@ -270,9 +367,7 @@ TEST_P(RewardClaims, GrantOnceAndLeaveNothingMarked)
     }
     EXPECT_EQ(PlayerData::Instance->GetCoins(), paid);
     // And the server keeps what the game has.
-    const auto stored = server.ConnectToDatabase()->First<std::string>(
-        "SELECT sync_values FROM players WHERE user_id = ?", OwnAccount(server).userId);
-    EXPECT_EQ(Backend::FromJson<Backend::DataStructures::PlayerSyncValues>(stored.value()).value().playerCoins, paid);
+    EXPECT_EQ(StoredValues(server).playerCoins, paid);
 }
 
 std::string RewardCaseName(const testing::TestParamInfo<std::size_t>& info)
@@ -346,6 +441,18 @@ const LivesCase LIVES_CASES[] = {
          ClaimWhileWritesFail(scene, IsLivesClaimMarked, true);
          return 1;
      }},
+    {"TheDatabaseRestartsAfterTheCommitWhoseAnswerIsLost",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         ClaimAgainAfterTheDatabaseRestarts(scene, API_TEAM_CLAIMLIVES.path);
+         return 1;
+     }},
+    {"TheDatabaseRestartsWhileTheClaimIsInIt",
+     [](Scene& scene) {
+         BobGivesALife(scene);
+         ClaimWhileTheDatabaseRestarts(scene, IsLivesClaimMarked);
+         return 1;
+     }},
     {"TwoDevicesTakeTurns",
      [](Scene& scene) {
          int given = 0;
@@ -398,7 +505,17 @@ TEST_P(LivesClaims, AddEachGiftOnceAndLeaveNothingMarked)
     EXPECT_FALSE(OwnAccount(server).Get(API_SERVER_SNAPSHOT).hasHelpRewards);
     ComeBack(game);
     TakeSnapshot(game);
-    EXPECT_EQ(PlayerData::Instance->GetHelpRewardsCount(), given);
+    ASSERT_EQ(PlayerData::Instance->GetHelpRewardsCount(), given);
+
+    // Each life that is collected is sent on to the server, which then keeps as many as were given.
+    const int lives = PlayerData::Instance->GetHealth();
+    GoTo(game, "LivesTab");
+    for (int gift = 0; gift < given; ++gift) {
+        game.Tap("Claim");
+        game.Advance(1.1);
+    }
+    EXPECT_EQ(PlayerData::Instance->GetHealth(), lives + given);
+    game.Until([this] { return StoredValues(server).playerLives == PlayerData::Instance->GetHealth(); });
 }
 
 std::string LivesCaseName(const testing::TestParamInfo<std::size_t>& info)
