@@ -63,6 +63,14 @@ void KillAndComeBack(Game& game)
     UntilConnected(game);
 }
 
+// A connection keeps its statements by their text, which has to stay for good.
+constexpr std::string_view END_SESSIONS = "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                                          "current_database() AND pid <> ? AND pid <> ? "
+                                          "AND backend_start < ?::timestamptz";
+constexpr std::string_view COUNT_ENDED_SESSIONS =
+    "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> ? AND pid <> ? AND "
+    "backend_start < ?::timestamptz";
+
 /// The game and the server behind it, as each row finds them.
 struct Scene {
     Game& game;
@@ -164,10 +172,8 @@ struct Scene {
         const int kept = spared ? spared->Number("SELECT pg_backend_pid()") : own;
         const auto cut = admin->First<std::string>("SELECT clock_timestamp()::text").value();
         // The server may connect again at once; only the sessions that were there are waited for.
-        constexpr std::string_view ended = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> ? AND "
-                                           "pid <> ? AND backend_start < ?::timestamptz";
-        admin->Run(fmt::format("SELECT pg_terminate_backend(pid) {}", ended), own, kept, cut);
-        while (admin->Number(fmt::format("SELECT count(*) {}", ended), own, kept, cut) > 0) {
+        admin->Run(END_SESSIONS, own, kept, cut);
+        while (admin->Number(COUNT_ENDED_SESSIONS, own, kept, cut) > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds{10});
         }
     }
