@@ -250,8 +250,6 @@ void ClaimAgainAfterTheDatabaseRestarts(Scene& scene, std::string_view path)
     scene.RestartDatabase();
     UntilConnected(scene.game);
     TakeSnapshot(scene.game);
-    // The first request after the restart may meet a session that the server has not yet found ended.
-    TakeSnapshot(scene.game);
 }
 
 bool IsRewardClaimMarked()
