@@ -207,6 +207,16 @@ TEST(HeavenTrial, CountsEachStageOncePerSeasonAndPaysAtItsEnd)
     EXPECT_EQ(snapshot.heavenTrialEndsText, "9d 12h");
     EXPECT_THAT(Column(rival.Get(API_HEAVENTRIAL_GROUP).users, &BackendUser::heavenTrialStars), ElementsAre(3, 0));
     EXPECT_EQ(rival.Get(API_HIGHSCORES_WORLD_TOP_50).users[0].userID, player.userId);
+    EXPECT_EQ(rival.Get(API_SERVER_SNAPSHOT).heavenTrialRankingPosition, 2);
+    // A level's board marks those who have ever entered the trial, in its rows and in the caller's own.
+    TestPlayer outsider{server, 601};
+    outsider.Win(600, 3, 5);
+    EXPECT_THAT(
+        Column(outsider.Get(API_GET_LEVEL_HIGHSCORES, "600").list, &LevelScoreData::wasInheavenTrialAtLeastOnce),
+        ElementsAre(false, true));
+    const LevelScoreData rivalsRow = rival.Get(API_GET_LEVEL_HIGHSCORES, "600").list.back();
+    EXPECT_TRUE(rivalsRow.mine && rivalsRow.wasInheavenTrialAtLeastOnce);
+    EXPECT_EQ(rivalsRow.rank, 3);
 
     server.FinishRound(Competition::HeavenTrial);
     EXPECT_EQ(player.Get(API_SERVER_SNAPSHOT).user->heavenTrialGroupID, "");

@@ -88,7 +88,7 @@ const std::vector<Route>& AllRoutes()
 {
     static const std::vector<Route> ROUTES{
         Bind(API_REGISTRATION, Writes, Register),
-        Bind(API_LOGIN, Writes, Login),
+        Bind(API_LOGIN, Reads, Login),
         Bind(API_FULL_DEVICE_SYNC, Writes, SyncDevice),
         Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),

@@ -78,7 +78,8 @@ wire::AccessToken Register(Call& call, const wire::BackendUser& request)
 
 wire::LoginResponse Login(Call& call, const wire::Login&)
 {
-    return {.user = OwnUserView(call), .team = OwnTeamView(call)};
+    const OwnFacts facts = call.store.teams.OwnFactsOf(call.caller.id, call.caller.teamId);
+    return {.user = OwnUserView(call, IfRunning(call, facts.latestTrialEntry)), .team = OwnTeamView(call, facts.team)};
 }
 
 wire::FullSyncResponse SyncDevice(Call& call, const wire::FullSyncRequest& request)

@@ -54,7 +54,7 @@ void CountWin(const Call& call, const Win& win, const std::optional<Entry>& tria
     Contribute(call, Competition::FriendlyFun, Backend::FriendlyFunPoints(win.score));
 }
 
-wire::LevelScoreData ScoreView(const Call& call, const Player& player, const BestScore& best)
+wire::LevelScoreData ScoreView(const Call& call, const Player& player, const BestScore& best, bool wasInTrial)
 {
     return {
         .userID = player.userId,
@@ -64,7 +64,7 @@ wire::LevelScoreData ScoreView(const Call& call, const Player& player, const Bes
         .hasPicture = HasPicture(call, player),
         .mine = player.id == call.caller.id,
         .rank = best.rank,
-        .wasInheavenTrialAtLeastOnce = call.store.rounds.LatestEntry(player.id, Competition::HeavenTrial).has_value(),
+        .wasInheavenTrialAtLeastOnce = wasInTrial,
         .heavenTrialStars = player.crowns,
     };
 }
@@ -91,12 +91,13 @@ wire::LevelScoreDataList LevelHighScores(Call& call)
     Require(parsed >= 1 && parsed <= LAST_LEVEL);
     const int level = static_cast<int>(parsed);
 
+    const LevelBoard board = call.store.levels.BoardOf(level, HIGH_SCORE_ROWS, call.caller.id);
     wire::LevelScoreDataList scores;
-    for (int rank = 1; const auto& [player, score] : call.store.levels.TopScores(level, HIGH_SCORE_ROWS)) {
-        scores.list.push_back(ScoreView(call, player, {score, rank++}));
+    for (int rank = 1; const auto& [standing, wasInTrial] : board.top) {
+        scores.list.push_back(ScoreView(call, standing.player, {standing.score, rank++}, wasInTrial));
     }
     if (std::ranges::none_of(scores.list, &wire::LevelScoreData::mine)) {
-        scores.list.push_back(ScoreView(call, call.caller, call.store.levels.BestScoreOf(call.caller.id, level)));
+        scores.list.push_back(ScoreView(call, call.caller, board.own, board.ownWasInTrial));
     }
     return scores;
 }

@@ -107,7 +107,11 @@ bool IsEligible(const Player& player, Competition competition)
 
 std::optional<Round> RunningRound(const Call& call, Competition competition)
 {
-    auto stored = call.store.rounds.LatestStarted(competition, call.now);
+    return RunningRound(call, competition, call.store.rounds.LatestStarted(competition, call.now));
+}
+
+std::optional<Round> RunningRound(const Call& call, Competition competition, std::optional<Round> stored)
+{
     if (stored && IsRunning(*stored, call.now)) {
         return stored;
     }
@@ -121,7 +125,11 @@ std::optional<Round> RunningRound(const Call& call, Competition competition)
 
 std::optional<Entry> RunningEntry(const Call& call, const Player& player, Competition competition)
 {
-    const auto entry = call.store.rounds.LatestEntry(player.id, competition);
+    return IfRunning(call, call.store.rounds.LatestEntry(player.id, competition));
+}
+
+std::optional<Entry> IfRunning(const Call& call, std::optional<Entry> entry)
+{
     return entry && IsRunning(entry->round, call.now) ? entry : std::nullopt;
 }
 

@@ -10,9 +10,13 @@ namespace server {
 bool IsEligible(const Player& player, Competition competition);
 
 std::optional<Round> RunningRound(const Call& call, Competition competition);
+/// The same, from the round that started last, as the store gave it.
+std::optional<Round> RunningRound(const Call& call, Competition competition, std::optional<Round> latestStarted);
 
 /// The player's part in the round that is running, if they have one.
 std::optional<Entry> RunningEntry(const Call& call, const Player& player, Competition competition);
+/// The entry, if its round is running.
+std::optional<Entry> IfRunning(const Call& call, std::optional<Entry> entry);
 
 /// The group in which the caller would land by entering now; none when they would open a new one.
 std::optional<Group> GroupToJoin(const Call& call, const Round& round);

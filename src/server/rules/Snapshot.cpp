@@ -14,9 +14,14 @@ wire::TimeData ToTimeData(Duration duration)
             static_cast<int>(time.seconds().count())};
 }
 
-wire::GameEventStatus StatusOf(const Call& call, Competition competition)
+const std::optional<Entry>& LatestEntry(const Outlook& outlook, Competition competition)
 {
-    const auto round = RunningRound(call, competition);
+    return outlook.latestEntries.at(static_cast<std::size_t>(competition));
+}
+
+wire::GameEventStatus StatusOf(const Call& call, const Outlook& outlook, Competition competition)
+{
+    const auto round = RunningRound(call, competition, outlook.latestStarted.at(static_cast<std::size_t>(competition)));
     // The game checks the level itself for the others, but shows friendly fun points after every win while it runs.
     const bool running = round && (competition != Competition::FriendlyFun || IsEligible(call.caller, competition));
     return {
@@ -24,47 +29,50 @@ wire::GameEventStatus StatusOf(const Call& call, Competition competition)
 }
 
 /// Only to those who took part, and only for a while.
-bool HasResultToShow(const Call& call, Competition competition, const wire::GameEventStatus& status)
+bool HasResultToShow(const Call& call, const Outlook& outlook, Competition competition,
+                     const wire::GameEventStatus& status)
 {
     if (!status.finished || !IsEligible(call.caller, competition)) {
         return false;
     }
-    const auto entry = call.store.rounds.LatestEntry(call.caller.id, competition);
+    const auto& entry = LatestEntry(outlook, competition);
     return entry && call.now < entry->round.endsAt + call.config.limits.resultsShownFor;
 }
 
-void AddCompetitions(const Call& call, wire::ServerSnapshot& snapshot)
+void AddCompetitions(const Call& call, const Outlook& outlook, wire::ServerSnapshot& snapshot)
 {
     const auto describe = [&](Competition competition, auto& status, bool& showResult) {
-        status = StatusOf(call, competition);
-        showResult = HasResultToShow(call, competition, *status);
+        status = StatusOf(call, outlook, competition);
+        showResult = HasResultToShow(call, outlook, competition, *status);
     };
     describe(Competition::StarClash, snapshot.starClashStatus, snapshot.shouldDisplayStarClashFinished);
     describe(Competition::FriendlyFun, snapshot.friendlyFunStatus, snapshot.shouldDisplayFriendlyFunFinished);
     describe(Competition::TeamChest, snapshot.teamChestStatus, snapshot.shouldDisplayTeamChestFinished);
 }
 
-void AddTrial(const Call& call, wire::ServerSnapshot& snapshot)
+void AddTrial(const Call& call, const Outlook& outlook, const std::optional<Entry>& trial,
+              wire::ServerSnapshot& snapshot)
 {
-    const bool inTrial = !snapshot.user->heavenTrialGroupID.IsNullOrEmpty();
-    const auto trial = inTrial ? RunningEntry(call, call.caller, Competition::HeavenTrial) : std::nullopt;
-    snapshot.heavenTrialRankingPosition = trial ? call.store.rounds.Position(*trial) : 0;
+    snapshot.heavenTrialRankingPosition = trial ? outlook.trialPosition : 0;
     snapshot.heavenTrialEndsText = trial ? TimeLeftText(trial->round.endsAt - call.now) : "";
 }
 
 } // namespace
 
+/// All that it shows of the competitions comes from one query.
 wire::ServerSnapshot Snapshot(Call& call)
 {
+    const Outlook outlook = call.store.rounds.OutlookOf(call.caller.id, call.now);
+    const auto trial = IfRunning(call, LatestEntry(outlook, Competition::HeavenTrial));
     wire::ServerSnapshot snapshot{
         .serverVersion = call.config.newestGameVersion,
-        .user = OwnUserView(call),
+        .user = OwnUserView(call, trial),
         .movesVersion = call.config.moves.version,
-        .hasHelpRewards = call.store.help.HasUnclaimedGifts(call.caller.id),
+        .hasHelpRewards = outlook.hasUnclaimedGifts,
     };
-    AddCompetitions(call, snapshot);
-    AddTrial(call, snapshot);
-    for (const auto& [id, type] : call.store.rounds.PendingRewards(call.caller.id)) {
+    AddCompetitions(call, outlook, snapshot);
+    AddTrial(call, outlook, trial, snapshot);
+    for (const auto& [id, type] : outlook.pendingRewards) {
         snapshot.pendingRewards.push_back({.id = std::to_string(id), .rewardType = type, .userID = call.caller.userId});
     }
     return snapshot;

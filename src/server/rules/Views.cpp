@@ -68,8 +68,12 @@ std::vector<wire::BackendUser> RankedUsers(const Call& call, const std::vector<S
 
 wire::BackendUser OwnUserView(const Call& call)
 {
+    return OwnUserView(call, RunningEntry(call, call.caller, Competition::HeavenTrial));
+}
+
+wire::BackendUser OwnUserView(const Call& call, const std::optional<Entry>& trial)
+{
     wire::BackendUser user = UserView(call, call.caller);
-    const auto trial = RunningEntry(call, call.caller, Competition::HeavenTrial);
     user.heavenTrialGroupID = trial ? std::to_string(trial->groupId) : "";
     user.heavenTrialStars = trial ? trial->score : 0;
     return user;
@@ -97,7 +101,11 @@ wire::Team TeamView(const Call& call, const TeamRecord& team)
 
 std::optional<wire::Team> OwnTeamView(const Call& call)
 {
-    const auto team = call.store.teams.Find(call.caller.teamId);
+    return OwnTeamView(call, call.store.teams.Find(call.caller.teamId));
+}
+
+std::optional<wire::Team> OwnTeamView(const Call& call, const std::optional<TeamRecord>& team)
+{
     return team ? std::optional{TeamView(call, *team)} : std::nullopt;
 }
 

@@ -18,9 +18,12 @@ std::vector<wire::BackendUser> RankedUsers(const Call& call, const std::vector<S
 
 /// The caller's own record, with their request for lives and their trial.
 wire::BackendUser OwnUserView(const Call& call);
+/// The same, with the caller's running trial entry at hand.
+wire::BackendUser OwnUserView(const Call& call, const std::optional<Entry>& trial);
 
 wire::Team TeamView(const Call& call, const TeamRecord& team);
 std::optional<wire::Team> OwnTeamView(const Call& call);
+std::optional<wire::Team> OwnTeamView(const Call& call, const std::optional<TeamRecord>& team);
 wire::TeamList RankedTeams(const Call& call, const std::vector<TeamRecord>& teams);
 
 } // namespace server

@@ -1,14 +1,42 @@
 #include "server/storage/LevelStore.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
-struct ScoreRow {
-    std::int64_t score = 0;
+struct BoardRow {
+    int kind = 0;
+    Standing standing;
+    int rank = 0;
+    bool wasInTrial = false;
     Id tick = 0;
 
-    auto Columns() { return std::tie(score, tick); }
+    auto Columns() { return std::tie(kind, standing, rank, wasInTrial, tick); }
 };
+
+enum BoardKind { TOP, OWN };
+
+/// The top rows, then the player's. A rank below the top counts the players far ahead by the census of thousands, and
+/// only those within the same thousand one by one.
+std::string BoardQuery()
+{
+    constexpr std::string_view WAS_IN_TRIAL =
+        "EXISTS (SELECT 1 FROM entries e WHERE e.player_id = p.id AND e.competition = 3)";
+    return fmt::format(
+        "SELECT * FROM (SELECT {0}, {2}, b.score, 0, {3}, b.tick "
+        "FROM best_scores b JOIN players p ON p.id = b.player_id WHERE b.level = ?1 "
+        "ORDER BY b.score DESC, b.tick LIMIT ?2) top "
+        "UNION ALL SELECT {1}, {2}, coalesce(b.score, 0), CAST(CASE WHEN b.score IS NULL "
+        "THEN 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?1), 0) "
+        "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?1 AND thousands > b.score / 1000), 0) "
+        "+ (SELECT count(*) FROM best_scores o WHERE o.level = ?1 "
+        "AND o.score BETWEEN b.score AND b.score / 1000 * 1000 + 999 AND (o.score > b.score OR o.tick < b.tick)) "
+        "END AS BIGINT), {3}, coalesce(b.tick, 0) "
+        "FROM players p LEFT JOIN best_scores b ON b.player_id = p.id AND b.level = ?1 WHERE p.id = ?3 "
+        "ORDER BY 1, 17 DESC, 20",
+        static_cast<int>(TOP), static_cast<int>(OWN), Player::COLUMNS, WAS_IN_TRIAL);
+}
 
 } // namespace
 
@@ -33,26 +61,19 @@ void LevelStore::OfferScore(Id playerId, int level, int score)
            playerId, level, score, db.NextTick());
 }
 
-std::vector<Standing> LevelStore::TopScores(int level, int count)
+LevelBoard LevelStore::BoardOf(int level, int count, Id playerId)
 {
-    static const auto SQL = SelectPlayer(", b.score FROM best_scores b JOIN players p ON p.id = b.player_id "
-                                         "WHERE b.level = ? ORDER BY b.score DESC, b.tick LIMIT ?");
-    return db.All<Standing>(SQL, level, count);
-}
-
-BestScore LevelStore::BestScoreOf(Id playerId, int level)
-{
-    const auto best =
-        db.First<ScoreRow>("SELECT score, tick FROM best_scores WHERE player_id = ? AND level = ?", playerId, level);
-    if (!best) {
-        return {.rank = 1 + db.Number("SELECT sum(players) FROM score_census WHERE level = ?", level)};
+    static const std::string SQL = BoardQuery();
+    LevelBoard board;
+    for (BoardRow& row : db.All<BoardRow>(SQL, level, count, playerId)) {
+        if (row.kind == TOP) {
+            board.top.push_back({std::move(row.standing), row.wasInTrial});
+        } else {
+            board.own = {row.standing.score, row.rank};
+            board.ownWasInTrial = row.wasInTrial;
+        }
     }
-    const int farAhead =
-        db.Number("SELECT sum(players) FROM score_census WHERE level = ? AND thousands > ? / 1000", level, best->score);
-    const int justAhead = db.Number("SELECT count(*) FROM best_scores WHERE level = ?1 "
-                                    "AND score BETWEEN ?2 AND ?2 / 1000 * 1000 + 999 AND (score > ?2 OR tick < ?3)",
-                                    level, best->score, best->tick);
-    return {static_cast<int>(best->score), 1 + farAhead + justAhead};
+    return board;
 }
 
 } // namespace server

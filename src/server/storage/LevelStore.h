@@ -10,6 +10,19 @@ struct BestScore {
     int rank = 0;
 };
 
+/// A level's high scores as a player sees them, read at once.
+struct LevelBoard {
+    struct Row {
+        Standing standing;
+        bool wasInTrial = false; ///< Whether the player has ever entered the trial.
+    };
+
+    std::vector<Row> top; ///< The best first; of equal scores, the earlier ranks higher.
+    /// Before a first win: no score, and the rank behind everybody who has one.
+    BestScore own;
+    bool ownWasInTrial = false;
+};
+
 struct LevelStore {
     using Win = Backend::DataStructures::LevelCompletedData;
 
@@ -20,10 +33,8 @@ struct LevelStore {
 
     /// Keeps the score only if it beats the player's best.
     void OfferScore(Id playerId, int level, int score);
-    /// Of equal scores, the earlier ranks higher.
-    std::vector<Standing> TopScores(int level, int count);
-    /// Before a first win: no score, and the rank behind everybody who has one.
-    BestScore BestScoreOf(Id playerId, int level);
+    /// In one query.
+    LevelBoard BoardOf(int level, int count, Id playerId);
 
     Connection& db;
 };

@@ -1,5 +1,7 @@
 #include "server/storage/RoundStore.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
@@ -7,6 +9,45 @@ std::string SelectRound(std::string_view rest)
 {
     return std::string{"SELECT r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled "}.append(
         rest);
+}
+
+/// A row of the outlook: what it is, a round or a reward, and an entry's part.
+struct OutlookRow {
+    int kind = 0;
+    Round round;
+    Id groupId = 0;
+    int score = 0;
+    Id tick = 0;
+    int position = 0;
+
+    auto Columns() { return std::tie(kind, round, groupId, score, tick, position); }
+};
+
+enum OutlookKind { LATEST_STARTED, LATEST_ENTRY, UNCLAIMED_GIFTS, PENDING_REWARD };
+
+std::string OutlookQuery()
+{
+    std::vector<std::string> parts;
+    for (int competition = 0; competition < static_cast<int>(Outlook::COMPETITIONS); ++competition) {
+        parts.push_back(fmt::format("SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
+                                    "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
+                                    "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
+                                    static_cast<int>(LATEST_STARTED), competition, competition));
+        parts.push_back(fmt::format(
+            "SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, "
+            "e.group_id, e.score, e.tick, 1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
+            "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick)) "
+            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = ?1 AND e.competition = {} "
+            "ORDER BY e.round_id DESC LIMIT 1) e{}",
+            static_cast<int>(LATEST_ENTRY), competition, competition));
+    }
+    parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
+                                "(SELECT 1 FROM gifts WHERE receiver_id = ?1 AND NOT claimed)",
+                                static_cast<int>(UNCLAIMED_GIFTS)));
+    parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
+                                "WHERE player_id = ?1 AND NOT claimed",
+                                static_cast<int>(PENDING_REWARD)));
+    return fmt::format("{} ORDER BY 1, 2", fmt::join(parts, " UNION ALL "));
 }
 
 } // namespace
@@ -122,9 +163,28 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
            type);
 }
 
-std::vector<Reward> RoundStore::PendingRewards(Id playerId)
+Outlook RoundStore::OutlookOf(Id playerId, Time now)
 {
-    return db.All<Reward>("SELECT id, type FROM rewards WHERE player_id = ? AND NOT claimed ORDER BY id", playerId);
+    static const std::string SQL = OutlookQuery();
+    Outlook outlook;
+    for (OutlookRow& row : db.All<OutlookRow>(SQL, playerId, now)) {
+        const auto competition = static_cast<std::size_t>(row.round.competition);
+        switch (row.kind) {
+        case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
+        case LATEST_ENTRY:
+            outlook.latestEntries.at(competition) = Entry{std::move(row.round), row.groupId, row.score, row.tick};
+            if (competition == static_cast<std::size_t>(Competition::HeavenTrial)) {
+                outlook.trialPosition = row.position;
+            }
+            break;
+        case UNCLAIMED_GIFTS: outlook.hasUnclaimedGifts = true; break;
+        default:
+            // A reward's row holds its id and type where a round's hold its own.
+            outlook.pendingRewards.push_back(
+                {row.round.id, static_cast<Backend::PendingRewardType>(row.round.competition)});
+        }
+    }
+    return outlook;
 }
 
 Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)

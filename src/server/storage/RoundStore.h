@@ -5,6 +5,8 @@
 #include "server/Competition.h"
 #include "server/storage/Player.h"
 
+#include <array>
+
 namespace server {
 
 /// A round is stored when its first player enters, and from then on keeps its terms whatever the settings say.
@@ -45,6 +47,18 @@ struct Reward {
     auto Columns() { return std::tie(id, type); }
 };
 
+/// What a player's snapshot tells of the competitions, read at once.
+struct Outlook {
+    static constexpr std::size_t COMPETITIONS = 4;
+
+    /// By competition: the round that started last, and the player's latest entry.
+    std::array<std::optional<Round>, COMPETITIONS> latestStarted;
+    std::array<std::optional<Entry>, COMPETITIONS> latestEntries;
+    int trialPosition = 0; ///< In the group of the latest trial entry, as `Position` counts.
+    bool hasUnclaimedGifts = false;
+    std::vector<Reward> pendingRewards;
+};
+
 struct RoundStore {
     Id Create(const Round& round);
     std::optional<Round> LatestStarted(Competition competition, Time now);
@@ -73,7 +87,8 @@ struct RoundStore {
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
-    std::vector<Reward> PendingRewards(Id playerId);
+    /// In one query. The rewards that are not claimed come oldest first.
+    Outlook OutlookOf(Id playerId, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
     /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/storage/Player.h"
+#include "server/storage/RoundStore.h"
 
 namespace server {
 
@@ -18,12 +19,20 @@ struct TeamRecord {
     auto Columns() { return std::tie(id, name, description, badge, requiredLevel, leaderId, members, score, helps); }
 };
 
+/// What a player's own view and their team's need, read at once.
+struct OwnFacts {
+    std::optional<Entry> latestTrialEntry; ///< As `RoundStore::LatestEntry` finds it.
+    std::optional<TeamRecord> team;
+};
+
 struct TeamStore {
     /// The team starts without members.
     Id Create(const TeamRecord& team);
     /// Its chat goes with it.
     void Delete(Id id);
     std::optional<TeamRecord> Find(Id id);
+    /// The player's latest trial entry, and the team, in one query.
+    OwnFacts OwnFactsOf(Id playerId, Id teamId);
     /// Keeps the other writers off the team, its members and its chest until the transaction ends.
     void Lock(Id id);
 
