@@ -265,7 +265,7 @@ PostgresConnection::PostgresConnection(const std::string& settings, Mode mode) :
 
 PostgresConnection::~PostgresConnection()
 {
-    statements.clear();
+    statements.Clear();
     PQfinish(connection);
 }
 
@@ -459,11 +459,9 @@ void PostgresConnection::Reconnect()
 
 Statement& PostgresConnection::Prepare(std::string_view sql)
 {
-    auto& statement = statements[sql];
-    if (!statement) {
-        statement = std::make_unique<PostgresStatement>(*this, sql, static_cast<int>(statements.size()));
-    }
-    return *statement;
+    // Numbered from 1, in the order first asked for.
+    return statements.Find(
+        sql, [&] { return std::make_unique<PostgresStatement>(*this, sql, static_cast<int>(statements.Size()) + 1); });
 }
 
 } // namespace server
