@@ -29,15 +29,15 @@ FcConfig* Configuration()
     return config.get();
 }
 
-/// Colour bitmaps and fonts without outlines cannot be outlined or scaled as the game's text is.
+/// Outlines, or pictures in colour as emoji come; bitmaps of one colour are made for one size only.
 bool IsUsable(FcPattern* font, char32_t character)
 {
     FcBool outline = FcFalse;
     FcBool color = FcFalse;
     FcCharSet* characters = nullptr;
-    return FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline &&
-           !(FcPatternGetBool(font, FC_COLOR, 0, &color) == FcResultMatch && color) &&
-           FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+    const bool drawable = (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline) ||
+                          (FcPatternGetBool(font, FC_COLOR, 0, &color) == FcResultMatch && color);
+    return drawable && FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
            FcCharSetHasChar(characters, character);
 }
 

@@ -16,8 +16,8 @@ struct FontFile {
     auto operator<=>(const FontFile&) const = default;
 };
 
-/// An installed outline font that has the character, nearest to the weight asked for, for what the game's own fonts
-/// lack. The system's list of fonts is loaded on the first call. Empty when no font has it.
+/// An installed outline or colour font that has the character, nearest to the weight asked for, for what the game's own
+/// fonts lack. The system's list of fonts is loaded on the first call. Empty when no font has it.
 std::optional<FontFile> FindFontWith(char32_t character, bool bold);
 
 /// A file's bytes, mapped rather than read: a font of many scripts is large, and little of it is ever used.

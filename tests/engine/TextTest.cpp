@@ -196,7 +196,7 @@ TEST(TextLayout, NamesInEveryScriptTakeAFontThatHasThemAndReadInTheirOrder)
 TEST(TextLayout, ACharacterThatNoFontHasIsTheBox)
 {
     Stage stage(Stage::Mode::Headless);
-    TextLayout layout("a\u0378b", Markup::None, {});
+    TextLayout layout("🦊\u0378b", Markup::None, {});
     layout.Arrange({.size = {500, 100}});
     std::vector<std::uint32_t> ids;
     for (const TextLayout::Cell& cell : layout.Placed()) {
@@ -205,6 +205,17 @@ TEST(TextLayout, ACharacterThatNoFontHasIsTheBox)
     EXPECT_EQ(ids.size(), 3u);
     EXPECT_EQ(std::ranges::count(ids, 0u), 1);
     EXPECT_EQ(ids[1], 0u);
+}
+
+TEST(TextDrawing, AnEmojiOfASystemFontIsDrawnInItsOwnColours)
+{
+    Stage stage;
+    stage.Place<Text>({}, {400, 200}, "🦊", TextStyle{.size = 80, .fill = Color::Black(), .outline = 0.1f});
+    stage.Advance();
+    ASSERT_EQ(stage.screen->Vertices().size(), 4u);
+    for (const platform::Vertex& vertex : stage.screen->Vertices()) {
+        EXPECT_TRUE(vertex.r == 255 && vertex.g == 255 && vertex.b == 255);
+    }
 }
 
 TEST(Typefaces, KernAndFallBack)

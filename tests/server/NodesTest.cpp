@@ -1,87 +1,21 @@
+#include "dev/load/Balancer.h"
 #include "dev/load/Load.h"
 #include "server/ServerTest.h"
 #include "support/server/TestNodes.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <regex>
 #include <thread>
 
 namespace server_test {
 namespace {
 
-int FreePort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool Accepts(int port)
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-/// Debian's haproxy with the configuration that the documentation gives, on loopback in front of two nodes.
-class Balancer {
-public:
-    Balancer(int first, int second) : port(FreePort())
-    {
-        std::vector<std::string> settings{fmt::format("TUMBLIX_LISTEN=127.0.0.1:{}", port),
-                                          fmt::format("TUMBLIX_NODE_1=127.0.0.1:{}", first),
-                                          fmt::format("TUMBLIX_NODE_2=127.0.0.1:{}", second)};
-        std::vector<char*> environment;
-        for (std::string& setting : settings) {
-            environment.push_back(setting.data());
-        }
-        for (char** inherited = environ; *inherited != nullptr; ++inherited) {
-            environment.push_back(*inherited);
-        }
-        environment.push_back(nullptr);
-        const char* arguments[] = {"haproxy", "-db", "-f", TUMBLIX_BALANCER_CONFIG, nullptr};
-        if (posix_spawnp(&id, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environment.data()) != 0) {
-            throw std::runtime_error("cannot run haproxy: install it, as scripts/packages.txt says");
-        }
-        for (int tries = 0; !Accepts(port); ++tries, std::this_thread::sleep_for(20ms)) {
-            if (tries == 500 || waitpid(id, nullptr, WNOHANG) != 0) {
-                throw std::runtime_error("haproxy did not start");
-            }
-        }
-    }
-
-    ~Balancer()
-    {
-        kill(id, SIGTERM);
-        waitpid(id, nullptr, 0);
-    }
-
-    const int port;
-
-private:
-    pid_t id = 0;
-};
-
 TEST(Nodes, ServeOneGameBehindTheBalancer)
 {
     const TestNodes nodes{2};
-    const Balancer balancer{nodes.PortOf(0), nodes.PortOf(1)};
+    const Balancer balancer{TUMBLIX_BALANCER_CONFIG, std::array{nodes.PortOf(0), nodes.PortOf(1)}};
     std::vector<TestPlayer> players;
     for (int count = 0; count < 6; ++count) {
-        players.emplace_back(balancer.port, nodes.CaFile()).Register(30);
+        players.emplace_back(balancer.Port(), nodes.CaFile()).Register(30);
     }
     const std::string teamId = players[0].CreateTeam();
     for (TestPlayer& player : std::span{players}.subspan(1)) {
@@ -125,6 +59,78 @@ TEST(Nodes, KeepServingAndKeepEveryAcknowledgedWriteWhenOneIsKilled)
         player.token = progress.token;
         EXPECT_GE(player.Post(API_LOGIN).user.value().currentLevel, progress.acknowledgedLevel);
     }
+}
+
+// The requests that a killed server held are lost with it, but no connection made after the kill may fail, however
+// soon after it comes, nor while the server is taken back.
+TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
+{
+    constexpr int PLAYERS = 9;
+    constexpr int MOST_TRIES = 600;
+    TestNodes nodes{3, "", 1};
+    const Balancer balancer{TUMBLIX_BALANCER_CONFIG, std::array{nodes.PortOf(0), nodes.PortOf(1), nodes.PortOf(2)}};
+    const auto newPlayer = [&] {
+        TestPlayer player{balancer.Port(), nodes.CaFile()};
+        player.Register(1);
+        return player;
+    };
+    // Each keeps its connection, and the fewest connections spread them over all three.
+    std::vector<TestPlayer> players;
+    for (int count = 0; count < PLAYERS; ++count) {
+        players.push_back(newPlayer());
+    }
+    ASSERT_GT(nodes.CountRequests(1, "POST /register"), 0);
+
+    nodes.Kill(1);
+    // Those of the killed server reconnect, as the game does with a kept connection that was closed.
+    for (TestPlayer& player : players) {
+        EXPECT_TRUE(player.Post(API_SEND_SYNC_VALUES, {.playerLevel = 2, .playerLives = 5}).Succeeded());
+    }
+    for (int count = 0; count < PLAYERS; ++count) {
+        EXPECT_NO_THROW(newPlayer());
+    }
+
+    nodes.Restart(1);
+    int tries = 0;
+    for (; tries < MOST_TRIES && nodes.CountRequests(1, "POST /register") == 0; ++tries) {
+        EXPECT_NO_THROW(newPlayer()) << "at try " << tries;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LT(tries, MOST_TRIES) << "the balancer did not take the server back";
+    for (TestPlayer& player : players) {
+        EXPECT_EQ(player.Post(API_LOGIN).user.value().currentLevel, 2);
+    }
+}
+
+// The requests that the killed server held are lost, and those sent to it while it dies, but none on a connection
+// made once it is gone, which the balancer must send to another, nor any a second after that. When it starts again,
+// nothing fails.
+TEST(Nodes, LoseOnlyTheRequestsOfAKilledServerInTheLoadThroughTheBalancer)
+{
+    const TestDatabase database;
+    testing::internal::CaptureStdout();
+    RunLoad({.players = 60,
+             .connections = 12,
+             .seconds = 6,
+             .json = true,
+             .engine = "postgresql",
+             .connection = database.Connection(),
+             .nodes = 3,
+             .balancer = TUMBLIX_BALANCER_CONFIG,
+             .killOneAt = 1,
+             // Long enough for the reconnections that a dead server refuses to have been given up on.
+             .restartAt = 5});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    const auto count = [&](const std::string& wave, const std::string& figure) {
+        std::smatch found;
+        const std::regex pattern{'"' + wave + R"(": \{[^}]*")" + figure + R"(": (\d+))"};
+        return std::regex_search(printed, found, pattern) ? std::stoi(found[1]) : -1;
+    };
+    EXPECT_EQ(count("start", "failed"), 0) << printed;
+    EXPECT_GT(count("kill", "failed"), 0) << printed;
+    EXPECT_EQ(count("kill", "on_new_connections"), 0) << printed;
+    EXPECT_EQ(count("kill", "from_1s"), 0) << printed;
+    EXPECT_EQ(count("restart", "failed"), 0) << printed;
 }
 
 TEST(Nodes, CarryEveryScenarioOfTheLoadTogether)

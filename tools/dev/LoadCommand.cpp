@@ -18,6 +18,12 @@ Command DeclareLoad(CLI::App& app)
         "empty uses libpq's PG* environment variables");
     app.add_option("--nodes", options->nodes, "How many server processes share the database")
         ->check(CLI::PositiveNumber);
+    app.add_option("--balancer", options->balancer, "haproxy's configuration, to put it in front of the nodes")
+        ->check(CLI::ExistingFile);
+    app.add_option("--kill-one-at", options->killOneAt,
+                   "Run the mixed scenario alone through the balancer and kill a node this many seconds into it")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--restart-at", options->restartAt, "When the killed node starts again")->check(CLI::PositiveNumber);
     app.add_flag("--json", options->json, "Print JSON instead of a table");
     return [options] { return RunLoad(*options); };
 }

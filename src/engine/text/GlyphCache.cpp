@@ -22,8 +22,15 @@ std::vector<std::uint8_t> WhiteWithMargin(const Typeface::Bitmap& bitmap)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool inside = x >= MARGIN && x < width - MARGIN && y >= MARGIN && y < height - MARGIN;
-            pixels[(y * width + x + 1) * BYTES - 1] =
-                inside ? bitmap.coverage[(y - MARGIN) * bitmap.width + x - MARGIN] : 0;
+            const int at = (y * width + x) * BYTES;
+            const int from = (y - MARGIN) * bitmap.width + x - MARGIN;
+            if (!bitmap.colors.empty()) {
+                for (int channel = 0; channel < BYTES; ++channel) {
+                    pixels[at + channel] = inside ? bitmap.colors[from * BYTES + channel] : 0;
+                }
+            } else {
+                pixels[at + BYTES - 1] = inside ? bitmap.coverage[from] : 0;
+            }
         }
     }
     return pixels;
@@ -73,7 +80,7 @@ GlyphCache::Entry GlyphCache::Store(platform::Renderer& renderer, const Typeface
 {
     const int width = bitmap.width + 2 * MARGIN;
     const int height = bitmap.height + 2 * MARGIN;
-    if (bitmap.coverage.empty() || std::max(width, height) > PAGE_SIDE) {
+    if ((bitmap.coverage.empty() && bitmap.colors.empty()) || std::max(width, height) > PAGE_SIDE) {
         return {};
     }
     const platform::PixelRect room = Reserve(width, height);
@@ -86,7 +93,7 @@ GlyphCache::Entry GlyphCache::Store(platform::Renderer& renderer, const Typeface
     const Vec2 size(width, height);
     const Vec2 texel(room.x, room.y);
     const Vec2 corner(bitmap.left - MARGIN, bitmap.top + MARGIN - height);
-    return {&page, {texel, texel + size}, {corner, corner + size}};
+    return {&page, {texel, texel + size}, {corner, corner + size}, !bitmap.colors.empty()};
 }
 
 platform::PixelRect GlyphCache::Reserve(int width, int height)

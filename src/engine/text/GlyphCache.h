@@ -17,6 +17,8 @@ public:
         Rect texels;
         /// In pixels from the pen, with y up.
         Rect box;
+        /// A picture in its own colours, which only the alpha tints.
+        bool inColor = false;
     };
 
     /// This run's.

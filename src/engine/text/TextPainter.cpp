@@ -76,8 +76,12 @@ struct Stamper {
 
         const GlyphCache::Entry& entry = GlyphCache::Current().Get(
             painter.GetRenderer(), cell.glyph, {em, RoundTo(outline * em, SIZE_STEPS), shift, cell.letter.italic});
-        if (entry.page && painter.Use(entry.page, entry.texels)) {
-            const auto colorAt = [&](float y) { return Lerp(bottom, top, Clamp01(y / (layout.CapHeight() * em))); };
+        // A picture in colour has no outline, and its shadow would be a copy of it.
+        if (entry.page && !(entry.inColor && (outline > 0 || drop > 0)) && painter.Use(entry.page, entry.texels)) {
+            const auto colorAt = [&](float y) {
+                const Color color = Lerp(bottom, top, Clamp01(y / (layout.CapHeight() * em)));
+                return entry.inColor ? Color::White().WithAlpha(color.a) : color;
+            };
             painter.Fill({pen + entry.box.min, pen + entry.box.max}, Painter::WHOLE_PICTURE, colorAt(entry.box.max.y),
                          colorAt(entry.box.min.y));
         }

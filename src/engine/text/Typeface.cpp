@@ -174,7 +174,7 @@ bool Typeface::Handles::Open(int index)
         hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     const Owned<hb_face_t*, hb_face_destroy> tables(hb_face_create(blob.get(), static_cast<unsigned>(index)));
     shaper.reset(hb_font_create(tables.get()));
-    return opened && FT_IS_SCALABLE(face);
+    return opened;
 }
 
 Typeface::Typeface() : handles(std::make_unique<Handles>()) {}
@@ -183,7 +183,8 @@ Typeface::Typeface(const platform::Files& files, std::string_view assetName) : T
 {
     handles->ownBytes = files.ReadAsset(assetName);
     handles->bytes = handles->ownBytes;
-    if (!handles->Open(0) || FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) != 0) {
+    if (!handles->Open(0) || !FT_IS_SCALABLE(handles->face) ||
+        FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) != 0) {
         ThrowDamagedAsset(files, assetName);
     }
     TakeMeasures();
@@ -198,7 +199,13 @@ std::unique_ptr<Typeface> Typeface::OpenSystemFont(const platform::FontFile& fil
         return nullptr;
     }
     handles.bytes = handles.mapped->Bytes();
-    if (!handles.Open(file.index) || handles.face->units_per_EM == 0) {
+    if (!handles.Open(file.index)) {
+        return nullptr;
+    }
+    FT_Face face = handles.face.get();
+    typeface->isColorBitmap = !FT_IS_SCALABLE(face);
+    if (typeface->isColorBitmap &&
+        (!FT_HAS_COLOR(face) || face->num_fixed_sizes == 0 || FT_Select_Size(face, 0) != 0)) {
         return nullptr;
     }
     typeface->isSystemFont = true;
@@ -208,7 +215,8 @@ std::unique_ptr<Typeface> Typeface::OpenSystemFont(const platform::FontFile& fil
 
 void Typeface::TakeMeasures()
 {
-    unitsPerEm = handles->face->units_per_EM;
+    // FreeType gives no em to a font of pictures alone.
+    unitsPerEm = static_cast<float>(hb_face_get_upem(hb_font_get_face(handles->shaper.get())));
     // A script without capitals still has text that should sit as high as the game's own.
     const bool hasCapital = FT_Load_Char(handles->face.get(), 'H', FT_LOAD_NO_SCALE) == 0;
     capHeight = hasCapital ? static_cast<float>(handles->face->glyph->metrics.horiBearingY) / unitsPerEm : 0;
@@ -292,8 +300,59 @@ std::vector<Typeface::Shaped> Typeface::Shape(std::span<const char32_t> run, boo
     return glyphs;
 }
 
+Typeface::Bitmap Typeface::RenderInColor(std::uint32_t glyph, const Rendering& rendering)
+{
+    FT_Face face = handles->face.get();
+    // A picture has no outline to grow, and a shadow of it would only blot it.
+    if (rendering.outline > 0 || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || face->size->metrics.y_ppem == 0) {
+        return {};
+    }
+    const FT_Bitmap& source = face->glyph->bitmap;
+    const float factor = rendering.em / static_cast<float>(face->size->metrics.y_ppem);
+    Bitmap bitmap{static_cast<int>(std::lround(static_cast<float>(face->glyph->bitmap_left) * factor)),
+                  static_cast<int>(std::lround(static_cast<float>(face->glyph->bitmap_top) * factor)),
+                  std::max(static_cast<int>(std::lround(static_cast<float>(source.width) * factor)), 1),
+                  std::max(static_cast<int>(std::lround(static_cast<float>(source.rows) * factor)), 1),
+                  {},
+                  {}};
+    bitmap.colors.resize(static_cast<std::size_t>(bitmap.width * bitmap.height * 4));
+    // Each pixel averages the picture's pixels that it covers; theirs are blue, green, red and alpha, premultiplied.
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int top = std::min(static_cast<int>(static_cast<float>(y) / factor), static_cast<int>(source.rows) - 1);
+        const int bottom =
+            std::clamp(static_cast<int>(static_cast<float>(y + 1) / factor), top + 1, static_cast<int>(source.rows));
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int left =
+                std::min(static_cast<int>(static_cast<float>(x) / factor), static_cast<int>(source.width) - 1);
+            const int right = std::clamp(static_cast<int>(static_cast<float>(x + 1) / factor), left + 1,
+                                         static_cast<int>(source.width));
+            std::array<float, 4> sum{};
+            for (int row = top; row < bottom; ++row) {
+                const unsigned char* pixel = source.buffer + row * source.pitch + left * 4;
+                for (int column = left; column < right; ++column, pixel += 4) {
+                    for (std::size_t channel = 0; channel < 4; ++channel) {
+                        sum[channel] += pixel[channel];
+                    }
+                }
+            }
+            const float alpha = sum[3];
+            std::uint8_t* out = &bitmap.colors[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                out[channel] =
+                    alpha > 0 ? static_cast<std::uint8_t>(std::min(sum[2 - channel] / alpha * 255, 255.0f)) : 0;
+            }
+            out[3] = static_cast<std::uint8_t>(alpha / static_cast<float>((bottom - top) * (right - left)));
+        }
+    }
+    return bitmap;
+}
+
 Typeface::Bitmap Typeface::Render(std::uint32_t glyph, const Rendering& rendering)
 {
+    if (isColorBitmap) {
+        return RenderInColor(glyph, rendering);
+    }
     FT_Face face = handles->face.get();
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0) {
         return {};

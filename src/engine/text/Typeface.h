@@ -42,6 +42,8 @@ public:
         int height = 0;
         /// Rows from the top.
         std::vector<std::uint8_t> coverage;
+        /// For a picture in colour: its pixels as red, green, blue and alpha, in place of the coverage.
+        std::vector<std::uint8_t> colors;
     };
 
     /// A glyph as the shaper placed it, in ems.
@@ -81,8 +83,12 @@ private:
     Typeface();
     void TakeMeasures();
 
+    Bitmap RenderInColor(std::uint32_t glyph, const Rendering& rendering);
+
     std::unique_ptr<Handles> handles;
     bool isSystemFont = false;
+    /// Emoji come as pictures at a few sizes, and no outline.
+    bool isColorBitmap = false;
     float unitsPerEm = 1;
     float capHeight = 0;
     std::unordered_map<char32_t, Glyph> glyphs;

@@ -4,13 +4,13 @@
 
 #include <fstream>
 
-TestNodes::TestNodes(int count, const std::string& settings)
+TestNodes::TestNodes(int count, const std::string& settings, int spares)
 {
     server::WriteFile(home.Path() / "server.toml", "identity.stand_in = true\n" + settings);
     config = server::Config::Load(home.Path());
     config.network.port = 0;
     config.storage = database.Storage();
-    nodes.emplace(config, count, TestServer::START);
+    nodes.emplace(config, count, TestServer::START, spares);
 }
 
 int TestNodes::Port() const

@@ -13,8 +13,9 @@
 /// `TestServer` has. Each player connects to the next node in turn, so the requests of any crowd are spread over all.
 class TestNodes : public TestBackend {
 public:
-    /// Takes the text of a settings file, as `TestServer` does. Start it before any thread.
-    explicit TestNodes(int count, const std::string& settings = "");
+    /// Takes the text of a settings file, as `TestServer` does. Start it before any thread, with a spare for each node
+    /// to be started again.
+    explicit TestNodes(int count, const std::string& settings = "", int spares = 0);
 
     int Port() const override;
     int PortOf(int node) const { return nodes->Port(node); }
@@ -27,6 +28,8 @@ public:
 
     /// As `kill -9` does.
     void Kill(int node) { nodes->Kill(node); }
+    /// On the port that it had.
+    void Restart(int node) { nodes->Restart(node); }
 
     const TestDatabase& Database() const { return database; }
 

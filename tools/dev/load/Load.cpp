@@ -1,9 +1,9 @@
 #include "dev/load/Load.h"
 
+#include "dev/load/Failover.h"
 #include "dev/load/Nodes.h"
 #include "dev/load/Scenarios.h"
 #include "platform/headless/TemporaryFolder.h"
-#include "server/storage/Migrations.h"
 
 #include <poll.h>
 
@@ -172,16 +172,6 @@ private:
     std::int64_t ownCounts = 0;
 };
 
-/// Players left from another run would change what is measured.
-void RequireNoPlayers(const server::StorageSettings& storage)
-{
-    const auto connection = server::Connect(storage, server::Connection::Mode::Write);
-    server::Migrate(*connection);
-    if (connection->Number("SELECT count(*) FROM players") != 0) {
-        throw std::runtime_error("the database already holds players: give the load an empty one");
-    }
-}
-
 std::vector<std::string> RunScenarios(const LoadOptions& options, std::size_t& refusals)
 {
     const platform::TemporaryFolder home;
@@ -236,6 +226,9 @@ std::vector<std::string> RunScenarios(const LoadOptions& options, std::size_t& r
 
 int RunLoad(const LoadOptions& options)
 {
+    if (options.killOneAt > 0) {
+        return RunFailover(options);
+    }
     try {
         if (options.players < 1 || options.connections < 1 || !(options.seconds > 0) || options.nodes < 1) {
             throw std::runtime_error("the players, connections, seconds and nodes must all be above 0");

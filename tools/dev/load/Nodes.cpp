@@ -16,6 +16,11 @@ namespace {
 
 constexpr int START_TIMEOUT_MS = 120'000;
 
+std::filesystem::path NodeHome(const std::filesystem::path& home, int node)
+{
+    return home / fmt::format("node-{}", node);
+}
+
 /// Logs to a file as a real server does, so that a benchmark counts what that costs.
 server::Log FileLog(const std::filesystem::path& path)
 {
@@ -61,6 +66,24 @@ void Report(int pipe, std::string_view message)
     _exit(status);
 }
 
+/// A spare's life: it waits for the node and port it is to serve, and ends when told nothing.
+[[noreturn]] void RunSpare(server::Config config, const std::atomic<std::int64_t>* clock,
+                           const std::filesystem::path& home, int orders, int pipe)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int order[2] = {};
+    for (std::size_t taken = 0; taken < sizeof order;) {
+        const ssize_t count = read(orders, reinterpret_cast<char*>(order) + taken, sizeof order - taken);
+        if (count <= 0) {
+            _exit(EXIT_SUCCESS);
+        }
+        taken += static_cast<std::size_t>(count);
+    }
+    config.home = NodeHome(home, order[0]);
+    config.network.port = order[1];
+    RunNode(config, clock, pipe);
+}
+
 /// What the child wrote before it closed its end: its port, or "!" and why it failed.
 std::string ReadReport(int pipe)
 {
@@ -80,7 +103,7 @@ std::string ReadReport(int pipe)
 
 } // namespace
 
-ServerNodes::ServerNodes(const server::Config& config, int count, server::Time now) : home(config.home)
+ServerNodes::ServerNodes(const server::Config& config, int count, server::Time now, int spareCount) : home(config.home)
 {
     void* shared = mmap(nullptr, sizeof(*clock), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
@@ -117,6 +140,31 @@ ServerNodes::ServerNodes(const server::Config& config, int count, server::Time n
         reports.push_back(ends[0]);
     }
 
+    for (int index = 0; index < spareCount; ++index) {
+        int orders[2];
+        int ends[2];
+        if (pipe2(orders, O_CLOEXEC) != 0 || pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::runtime_error("cannot make a pipe");
+        }
+        const pid_t id = fork();
+        if (id == 0) {
+            // An earlier spare ends when its orders end, which a copy of their end held here would prevent.
+            for (const Spare& earlier : spares) {
+                close(earlier.orders);
+                close(earlier.reports);
+            }
+            close(orders[1]);
+            close(ends[0]);
+            RunSpare(each, clock, home, orders[0], ends[1]);
+        }
+        close(orders[0]);
+        close(ends[1]);
+        spares.push_back({id, orders[1], ends[0]});
+        if (id < 0) {
+            throw std::runtime_error("cannot fork");
+        }
+    }
+
     std::string failure;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const std::string report = ReadReport(reports[index]);
@@ -130,6 +178,9 @@ ServerNodes::ServerNodes(const server::Config& config, int count, server::Time n
     if (!failure.empty()) {
         for (Node& node : nodes) {
             Stop(node, SIGKILL);
+        }
+        for (Spare& spare : spares) {
+            Stop(spare);
         }
         munmap(clock, sizeof(*clock));
         throw std::runtime_error(failure);
@@ -146,12 +197,15 @@ ServerNodes::~ServerNodes()
     for (Node& node : nodes) {
         Stop(node, SIGTERM);
     }
+    for (Spare& spare : spares) {
+        Stop(spare);
+    }
     munmap(clock, sizeof(*clock));
 }
 
 std::filesystem::path ServerNodes::Home(int node) const
 {
-    return home / fmt::format("node-{}", node);
+    return NodeHome(home, node);
 }
 
 server::Time ServerNodes::Now() const
@@ -167,6 +221,38 @@ void ServerNodes::SetTime(server::Time time)
 void ServerNodes::Kill(int node)
 {
     Stop(nodes.at(static_cast<std::size_t>(node)), SIGKILL);
+}
+
+void ServerNodes::Restart(int node)
+{
+    Node& killed = nodes.at(static_cast<std::size_t>(node));
+    if (killed.id != 0) {
+        throw std::runtime_error(fmt::format("node {} still runs", node));
+    }
+    if (spares.empty()) {
+        throw std::runtime_error("no spare is left to start a node again");
+    }
+    Spare spare = spares.back();
+    spares.pop_back();
+    const int order[2] = {node, killed.port};
+    Report(spare.orders, {reinterpret_cast<const char*>(order), sizeof order});
+    close(spare.orders);
+    const std::string report = ReadReport(spare.reports);
+    close(spare.reports);
+    killed.id = spare.id;
+    if (report.starts_with('!')) {
+        Stop(killed, SIGKILL);
+        throw std::runtime_error(fmt::format("node {} did not start again: {}", node, report.substr(1)));
+    }
+}
+
+void ServerNodes::Stop(Spare& spare)
+{
+    close(std::exchange(spare.orders, -1));
+    close(std::exchange(spare.reports, -1));
+    if (const pid_t running = std::exchange(spare.id, 0); running > 0) {
+        waitpid(running, nullptr, 0);
+    }
 }
 
 void ServerNodes::Stop(Node& node, int signal)

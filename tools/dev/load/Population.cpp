@@ -6,6 +6,7 @@
 #include "server/rules/Levels.h"
 #include "server/rules/Teams.h"
 #include "server/storage/Database.h"
+#include "server/storage/Migrations.h"
 
 #include <future>
 
@@ -66,6 +67,15 @@ private:
 };
 
 } // namespace
+
+void RequireNoPlayers(const server::StorageSettings& storage)
+{
+    const auto connection = server::Connect(storage, server::Connection::Mode::Write);
+    server::Migrate(*connection);
+    if (connection->Number("SELECT count(*) FROM players") != 0) {
+        throw std::runtime_error("the database already holds players: give the load an empty one");
+    }
+}
 
 Population SeedPlayers(const server::Config& config, server::Time now, int count)
 {
