@@ -22,8 +22,10 @@ constexpr int TEXT = 0;
 const char* const CONNECTION_LOST = "08006";
 const char* const CANNOT_CONNECT = "08001";
 
-/// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction.
-const char* const WRITER_SESSION = "SET lock_timeout = '1s'";
+/// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction. Writes
+/// queue for the rows that many share, such as a group's score, which takes a while when a round begins and everyone
+/// enters it; and a deadlock must be found, after PostgreSQL's second, before this ends the wait.
+const char* const WRITER_SESSION = "SET lock_timeout = '5s'";
 /// No reader can change the data by mistake.
 const char* const READER_SESSION = "SET default_transaction_read_only = on";
 
