@@ -73,3 +73,36 @@ build() {
     flock --close "$folder/.lock" cmake --build "$folder" --parallel "$(job_count)" --target "${@:-all}" ||
         fail "The build failed: see above."
 }
+
+# The fuzzers' names: NameFuzzer.cpp in tests/fuzz is the fuzzer Name.
+fuzzer_names() {
+    basename -s Fuzzer.cpp "$root"/tests/fuzz/*Fuzzer.cpp
+}
+
+# fuzz NAME SECONDS: runs a fuzzer of the fuzz preset's build on the committed corpus and on what its earlier runs
+# learnt, and fails at the first crash. Both, and any input that crashes, are kept in build/fuzz/findings/NAME.
+fuzz() {
+    local findings=$root/build/fuzz/findings/$1
+    mkdir -p "$findings/corpus"
+    "$root/build/fuzz/bin/${1}Fuzzer" -max_total_time="$2" -timeout=10 -artifact_prefix="$findings/" \
+        "$findings/corpus" "$root/tests/fuzz/corpus/$1"
+}
+
+# fuzz_each SECONDS: builds every fuzzer and runs them side by side, each for that long.
+fuzz_each() {
+    local names pids=() failed=() i
+    mapfile -t names < <(fuzzer_names)
+    build fuzz "${names[@]/%/Fuzzer}"
+    step "Fuzzing ${names[*]} for $1 s"
+    for i in "${!names[@]}"; do
+        fuzz "${names[i]}" "$1" >"$root/build/fuzz/${names[i]}.log" 2>&1 &
+        pids[i]=$!
+    done
+    for i in "${!names[@]}"; do
+        if ! wait "${pids[i]}"; then
+            tail -n 40 "$root/build/fuzz/${names[i]}.log"
+            failed+=("${names[i]}")
+        fi
+    done
+    ((${#failed[@]} == 0)) || fail "Fuzzing crashed ${failed[*]}: the inputs are in build/fuzz/findings."
+}

@@ -20,8 +20,13 @@ public:
         for (const int level : {601, 601, 30, 1}) {
             const Backend::DataStructures::BackendUser device{.currentLevel = level,
                                                               .deviceID = fmt::format("device{}", accounts.size())};
-            const auto reply = Ask({"POST", std::string{API_REGISTRATION.path}, "", Backend::ToJson(device)});
+            const auto reply =
+                Ask({.method = "POST", .path = std::string{API_REGISTRATION.path}, .body = Backend::ToJson(device)});
             accounts.push_back(Backend::FromJson<AccessToken>(reply.body).value());
+            // Without its players the target would only ever be refused.
+            if (!accounts.back().user) {
+                std::abort();
+            }
         }
     }
 

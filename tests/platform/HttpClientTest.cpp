@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/LoopbackServer.h"
+#include "platform/net/Transfer.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -106,6 +107,36 @@ TEST_F(HttpClient, SaysWhyNoReplyCame)
         EXPECT_EQ(response.error, error) << request.url;
         EXPECT_EQ(response.status, 0);
     }
+}
+
+TEST_F(HttpClient, SendsAgainOnlyWhatNeverLeft)
+{
+    int requests = 0;
+    LoopbackServer flaky{[&](const std::string& request) {
+        ++requests;
+        return request.find("/lost") != std::string::npos ? std::string{LoopbackServer::RESET} : Answer(request);
+    }};
+    client = MakeHttpClient(flaky.Certificate());
+    const auto post = [&](const std::string& path) {
+        return Fetch({HttpMethod::Post, flaky.Url() + path, {}, "write"});
+    };
+
+    // Reset before the handshake ended, as a server going down does: no byte of the request was sent.
+    flaky.ResetConnections(Transfer::RESENDS_UNSENT);
+    const HttpResponse resent = post("/echo");
+    EXPECT_TRUE(resent.Succeeded()) << resent.errorText;
+    EXPECT_EQ(flaky.Connections(), Transfer::RESENDS_UNSENT + 1);
+    EXPECT_EQ(requests, 1);
+
+    flaky.ResetConnections(Transfer::RESENDS_UNSENT + 1);
+    EXPECT_EQ(post("/echo").error, HttpError::Connection);
+    EXPECT_EQ(flaky.Connections(), 2 * (Transfer::RESENDS_UNSENT + 1));
+    EXPECT_EQ(requests, 1);
+
+    // The server may have acted on a request that it read, so a reset after it is reported, not resent.
+    EXPECT_EQ(post("/lost").error, HttpError::Connection);
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(flaky.Connections(), 2 * (Transfer::RESENDS_UNSENT + 1) + 1);
 }
 
 TEST_F(HttpClient, IsNotHeldUpByAHangingRequestAndDropsItWhenDestroyed)

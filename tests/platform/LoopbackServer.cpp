@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,6 +25,12 @@ bool IsComplete(const std::string& request)
     return request.size() >= headersEnd + BLANK_LINE.size() + length;
 }
 
+void Reset(int connection)
+{
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+}
+
 } // namespace
 
 LoopbackServer::LoopbackServer(Handler handler) : handler(std::move(handler)), listener(socket(AF_INET, SOCK_STREAM, 0))
@@ -40,7 +47,13 @@ LoopbackServer::LoopbackServer(Handler handler) : handler(std::move(handler)), l
     port = ntohs(address.sin_port);
     thread = std::thread([this] {
         for (int connection = 0; (connection = accept(listener, nullptr, nullptr)) >= 0; close(connection)) {
-            Serve(connection);
+            ++connections;
+            if (resets > 0) {
+                --resets;
+                Reset(connection);
+            } else {
+                Serve(connection);
+            }
         }
     });
 }
@@ -85,7 +98,12 @@ void LoopbackServer::Serve(int connection)
     std::array<char, 4096> buffer{};
     for (std::size_t count = 0; SSL_read_ex(session.get(), buffer.data(), buffer.size(), &count) == 1;) {
         request.append(buffer.data(), count);
-        if (const std::string reply = IsComplete(request) ? handler(request) : ""; !reply.empty()) {
+        const std::string reply = IsComplete(request) ? handler(request) : "";
+        if (reply == RESET) {
+            Reset(connection);
+            return;
+        }
+        if (!reply.empty()) {
             SSL_write_ex(session.get(), reply.data(), reply.size(), &count);
             SSL_shutdown(session.get());
             return;

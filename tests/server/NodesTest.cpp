@@ -102,9 +102,9 @@ TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
     }
 }
 
-// The requests that the killed server held are lost, and those sent to it while it dies, but none on a connection
-// made once it is gone, which the balancer must send to another, nor any a second after that. When it starts again,
-// nothing fails.
+// The requests that the killed server held, one on each of its connections, are lost, but no other: a connection that
+// reaches it while it dies fails before the request leaves and is made again, and one made once it is gone the balancer
+// sends to another. When it starts again, nothing fails.
 TEST(Nodes, LoseOnlyTheRequestsOfAKilledServerInTheLoadThroughTheBalancer)
 {
     const TestDatabase database;
@@ -128,6 +128,8 @@ TEST(Nodes, LoseOnlyTheRequestsOfAKilledServerInTheLoadThroughTheBalancer)
     };
     EXPECT_EQ(count("start", "failed"), 0) << printed;
     EXPECT_GT(count("kill", "failed"), 0) << printed;
+    // Each connection holds one request in flight, so one that lost two lost a request that never reached the server.
+    EXPECT_EQ(count("kill", "failed"), count("kill", "connections")) << printed;
     EXPECT_EQ(count("kill", "on_new_connections"), 0) << printed;
     EXPECT_EQ(count("kill", "from_1s"), 0) << printed;
     EXPECT_EQ(count("restart", "failed"), 0) << printed;

@@ -35,7 +35,8 @@ TEST(Postgresql, AServerThatCannotStartSaysWhyAndNeverShowsThePassword)
     };
     for (const auto& [connection, message] : cases) {
         SCOPED_TRACE(connection);
-        const auto start = [&] { const TestServer server("", OnPostgresql(connection)); };
+        // clang 14 cannot capture a structured binding, so the lambda holds a reference of its own.
+        const auto start = [&connection = connection] { const TestServer server("", OnPostgresql(connection)); };
         EXPECT_THAT(start, ThrowsMessage<std::runtime_error>(testing::AllOf(
                                HasSubstr(message), Not(HasSubstr(password)), Not(HasSubstr("Hunter2")))));
     }

@@ -49,6 +49,10 @@ void ClaimReward(TestBackend& server)
         twin.claimKey = taker->claimKey;
     }
     EXPECT_EQ(AllAtOnce(twins, post)["SUCCESS"], WIDTH);
+    // A key belongs to its player: another who sends it learns nothing of the claim.
+    TestPlayer stranger(server, 20);
+    stranger.claimKey = taker->claimKey;
+    EXPECT_EQ(post(stranger).statusCode, StatusCode::INVALID_DATA);
     // From an older game, which names no claim.
     twins[0].claimKey.clear();
     EXPECT_EQ(post(twins[0]).statusCode, StatusCode::ALREADY_CLAIMED);

@@ -179,6 +179,8 @@ TEST(Help, AClaimOfLivesTakesOnlyUntakenGiftsAndItsRepeatTheSameAgain)
     const auto first = ClaimLives(asker, "first");
     ASSERT_EQ(first.size(), 5u);
     EXPECT_EQ(ClaimLives(asker, "first"), first);
+    // A key belongs to its player: a team mate who sends it gets none of the asker's gifts.
+    EXPECT_THAT(ClaimLives(team[1], "first"), IsEmpty());
     EXPECT_THAT(ClaimLives(asker, "other"), IsEmpty());
     EXPECT_THAT(ClaimLives(asker, ""), IsEmpty());
 

@@ -23,6 +23,26 @@ HttpError Classify(CURLcode result)
     }
 }
 
+/// True when the hop failed before a byte of the request left: no server saw any of it, so sending it again is safe
+/// whatever it does. A certificate that fails is no such case, and another try would only fail the same way.
+bool NothingWasSent(CURL* handle, CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: break;
+    default: return false;
+    }
+    // Curl reaches the moment before the transfer only once the connection and its handshake stand.
+    curl_off_t beforeTransfer = -1;
+    long requestBytes = -1;
+    return curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &beforeTransfer) == CURLE_OK &&
+           curl_easy_getinfo(handle, CURLINFO_REQUEST_SIZE, &requestBytes) == CURLE_OK && beforeTransfer == 0 &&
+           requestBytes == 0;
+}
+
 } // namespace
 
 Transfer::Transfer(HttpRequest request, std::filesystem::path caFile)
@@ -71,6 +91,11 @@ bool Transfer::Prepare()
 bool Transfer::Finish(CURLcode result)
 {
     if (result != CURLE_OK) {
+        // A server that has just gone may still take a new connection and reset it; the next one reaches another.
+        if (NothingWasSent(Handle(), result) && resends < RESENDS_UNSENT) {
+            ++resends;
+            return true;
+        }
         Fail(Classify(result), result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result));
         return false;
     }

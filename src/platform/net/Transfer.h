@@ -13,6 +13,9 @@ namespace platform {
 /// One request on its way, through all its redirects.
 class Transfer {
 public:
+    /// How often a request that failed before any of it was sent goes out again on a new connection.
+    static constexpr int RESENDS_UNSENT = 2;
+
     Transfer(HttpRequest request, std::filesystem::path caFile);
 
     CURL* Handle() const { return handle.get(); }
@@ -20,7 +23,7 @@ public:
 
     /// Readies the handle for the next hop. False when the request cannot be sent: the response then says why.
     bool Prepare();
-    /// Takes the result of a hop. True when a redirect asks for another.
+    /// Takes the result of a hop. True when a redirect, or a request that never left, asks for another.
     bool Finish(CURLcode result);
 
 private:
@@ -35,6 +38,7 @@ private:
     HttpResponse response;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     int redirects = 0;
+    int resends = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
 };

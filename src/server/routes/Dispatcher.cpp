@@ -148,7 +148,8 @@ void Dispatcher::MarkSeenAndFinish(const std::shared_ptr<Exchange>& exchange, Ht
     const auto [playerId, now] = *exchange->seen;
     auto shared = std::make_shared<HttpReply>(std::move(reply));
     database.Write({
-        .work = [playerId, now](Store& store) { store.players.MarkSeen(playerId, now); },
+        // clang 14 cannot capture a structured binding, only copy it into a capture.
+        .work = [playerId = playerId, now = now](Store& store) { store.players.MarkSeen(playerId, now); },
         .done = [this, exchange, shared](std::exception_ptr) { Finish(*exchange, std::move(*shared)); },
     });
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace server {
@@ -68,6 +69,33 @@ public:
     virtual int Changes() = 0;
     /// Ready to bind and run again.
     virtual void Reset() noexcept = 0;
+};
+
+/// Prepared statements by their text. The cache owns its keys, so that a text built at run time is as safe as a
+/// literal.
+class StatementCache {
+public:
+    /// The statement for this text, made by `make` the first time it is asked for.
+    template <typename Make>
+    Statement& Find(std::string_view sql, Make&& make)
+    {
+        auto found = statements.find(sql);
+        if (found == statements.end()) {
+            found = statements.emplace(std::string{sql}, make()).first;
+        }
+        return *found->second;
+    }
+
+    std::size_t Size() const { return statements.size(); }
+    void Clear() { statements.clear(); }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    };
+
+    std::unordered_map<std::string, std::unique_ptr<Statement>, TextHash, std::equal_to<>> statements;
 };
 
 /// One use of a prepared statement. Parameters are bound, and columns read, from left to right.

@@ -14,8 +14,9 @@ namespace {
 constexpr std::size_t MOST_WRITES_PER_COMMIT = 256;
 constexpr std::size_t WRITES_PER_CHECKPOINT = 256;
 constexpr std::uintmax_t LARGEST_JOURNAL_BYTES = 128 * 1024 * 1024;
-/// Enough that each waits for the others' flushes to disk, rather than for a turn.
-constexpr int POSTGRESQL_WRITERS = 8;
+/// Enough that each waits for the others' flushes to disk, rather than for a turn, and that writes waiting for a row
+/// that many share leave threads for the others.
+constexpr int POSTGRESQL_WRITERS = 16;
 /// A job that loses to others this often fails: the database is too busy for it.
 constexpr int MOST_ATTEMPTS = 50;
 

@@ -22,8 +22,10 @@ constexpr int TEXT = 0;
 const char* const CONNECTION_LOST = "08006";
 const char* const CANNOT_CONNECT = "08001";
 
-/// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction.
-const char* const WRITER_SESSION = "SET lock_timeout = '1s'";
+/// A statement that waits this long for a lock fails, as a write would wait in vain behind a stuck transaction. Writes
+/// queue for the rows that many share, such as a group's score, which takes a while when a round begins and everyone
+/// enters it; and a deadlock must be found, after PostgreSQL's second, before this ends the wait.
+const char* const WRITER_SESSION = "SET lock_timeout = '5s'";
 /// No reader can change the data by mistake.
 const char* const READER_SESSION = "SET default_transaction_read_only = on";
 
@@ -265,7 +267,7 @@ PostgresConnection::PostgresConnection(const std::string& settings, Mode mode) :
 
 PostgresConnection::~PostgresConnection()
 {
-    statements.clear();
+    statements.Clear();
     PQfinish(connection);
 }
 
@@ -459,11 +461,9 @@ void PostgresConnection::Reconnect()
 
 Statement& PostgresConnection::Prepare(std::string_view sql)
 {
-    auto& statement = statements[sql];
-    if (!statement) {
-        statement = std::make_unique<PostgresStatement>(*this, sql, static_cast<int>(statements.size()));
-    }
-    return *statement;
+    // Numbered from 1, in the order first asked for.
+    return statements.Find(
+        sql, [&] { return std::make_unique<PostgresStatement>(*this, sql, static_cast<int>(statements.Size()) + 1); });
 }
 
 } // namespace server

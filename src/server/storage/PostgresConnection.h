@@ -2,8 +2,6 @@
 
 #include "server/storage/Connection.h"
 
-#include <unordered_map>
-
 struct pg_conn;
 struct pg_result;
 
@@ -61,7 +59,7 @@ private:
     /// Statements without parameters that go before the next one, in the same round trip.
     std::vector<std::string> ahead;
     bool unanswered = false;
-    std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
+    StatementCache statements;
 };
 
 /// "?" and "?N" as PostgreSQL writes them, "$1" and "$N", outside quotes.

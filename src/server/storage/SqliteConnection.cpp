@@ -114,11 +114,7 @@ void SqliteConnection::Abandon() noexcept
 
 Statement& SqliteConnection::Prepare(std::string_view sql)
 {
-    auto& statement = statements[sql];
-    if (!statement) {
-        statement = std::make_unique<SqliteStatement>(*database, sql);
-    }
-    return *statement;
+    return statements.Find(sql, [&] { return std::make_unique<SqliteStatement>(*database, sql); });
 }
 
 } // namespace server

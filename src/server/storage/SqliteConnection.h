@@ -2,8 +2,6 @@
 
 #include "server/storage/Connection.h"
 
-#include <unordered_map>
-
 namespace SQLite {
 class Database;
 class Statement;
@@ -27,7 +25,7 @@ protected:
 
 private:
     std::unique_ptr<SQLite::Database> database;
-    std::unordered_map<std::string_view, std::unique_ptr<Statement>> statements;
+    StatementCache statements;
 };
 
 } // namespace server

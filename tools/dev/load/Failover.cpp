@@ -17,6 +17,9 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr auto BUCKET = std::chrono::milliseconds{100};
 constexpr auto SETTLED = std::chrono::seconds{1};
+/// As the game's client does, a request that could not reach a server because its connection failed before any of it
+/// was sent goes out again, this often, on a new one.
+constexpr int RESENDS_UNSENT = 2;
 
 /// A request that got no answer: its connection was closed, reset or could not be made.
 struct Failure {
@@ -29,11 +32,28 @@ struct Failure {
 struct Tally {
     std::size_t answered = 0;
     std::size_t refused = 0;
+    std::vector<Clock::time_point> resends;
     std::vector<Failure> failures;
 };
 
+/// A new connection, made again while it fails before the request goes out, as the game's client does.
+HttpsClient Connect(int port, const std::filesystem::path& certificate, std::vector<Clock::time_point>& resends)
+{
+    for (int resend = 0;; ++resend) {
+        try {
+            return HttpsClient{port, certificate};
+        } catch (const HttpsClient::Unreached&) {
+            if (resend == RESENDS_UNSENT) {
+                throw;
+            }
+            resends.push_back(Clock::now());
+        }
+    }
+}
+
 /// A player on one connection through the balancer, who sends the next request as soon as the last is answered and
-/// connects anew when the connection fails. A failed request is not sent again, so that each one is counted.
+/// connects anew when the connection fails. A request that was sent and failed is not sent again, so that each one is
+/// counted.
 Tally Play(int port, const std::filesystem::path& certificate, const Population& players, int player,
            const std::atomic<bool>& stop)
 {
@@ -47,7 +67,7 @@ Tally Play(int port, const std::filesystem::path& certificate, const Population&
         try {
             if (!client) {
                 connected = sent;
-                client.emplace(port, certificate);
+                client.emplace(Connect(port, certificate, tally.resends));
             }
             const auto reply = client->Exchange(mixed.nextRequest(players, random, static_cast<std::size_t>(player)));
             ++(reply.body.starts_with(R"({"statusCode":{"value":0,)") ? tally.answered : tally.refused);
@@ -69,14 +89,17 @@ struct Wave {
     std::size_t inFlight = 0; ///< Sent before it.
     std::size_t settled = 0;  ///< Failed a second after it took effect, or later.
     std::size_t fresh = 0;    ///< On connections made once it had taken effect, which the balancer must not fail.
+    std::size_t resent = 0;   ///< Requests sent again because their connection failed before any of them left.
     std::vector<int> buckets; ///< How many failed in each tenth of a second from it.
 };
 
 /// A kill takes effect when the process is gone, some time after the signal.
 Wave Count(std::string_view name, Clock::time_point from, Clock::time_point effect, Clock::time_point until,
-           std::span<const Failure> failures)
+           std::span<const Failure> failures, std::span<const Clock::time_point> resends)
 {
     Wave wave{name, from, until};
+    wave.resent = static_cast<std::size_t>(
+        std::ranges::count_if(resends, [&](Clock::time_point at) { return at >= from && at < until; }));
     wave.buckets.resize(static_cast<std::size_t>((until - from) / BUCKET) + 1);
     std::set<int> players;
     for (const Failure& failure : failures) {
@@ -100,8 +123,8 @@ std::string Show(const Wave& wave, Clock::time_point start, bool json)
     if (json) {
         return fmt::format(
             R"("{}": {{"at_s": {:.2f}, "failed": {}, "connections": {}, "in_flight": {}, "on_new_connections": {}, )"
-            R"("from_1s": {}, "per_100ms": [{}]}})",
-            wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled,
+            R"("from_1s": {}, "resent": {}, "per_100ms": [{}]}})",
+            wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled, wave.resent,
             fmt::join(wave.buckets, ", "));
     }
     std::vector<std::string> shown;
@@ -111,8 +134,8 @@ std::string Show(const Wave& wave, Clock::time_point start, bool json)
         }
     }
     return fmt::format("{} at {:.2f} s: {} failed on {} connections, {} of them sent before it, {} on connections made "
-                       "after it took effect, {} from 1 s after that{}{}",
-                       wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled,
+                       "after it took effect, {} from 1 s after that; {} resent as no byte of them had left{}{}",
+                       wave.name, at, wave.failed, wave.players, wave.inFlight, wave.fresh, wave.settled, wave.resent,
                        shown.empty() ? "" : "; in each 100 ms: ", fmt::join(shown, ", "));
 }
 
@@ -171,11 +194,12 @@ int RunFailover(const LoadOptions& options)
             all.answered += tally.answered;
             all.refused += tally.refused;
             std::ranges::copy(tally.failures, std::back_inserter(all.failures));
+            std::ranges::copy(tally.resends, std::back_inserter(all.resends));
         }
         const auto end = Clock::now();
-        const Wave waves[] = {Count("start", start, start, killed, all.failures),
-                              Count("kill", killed, gone, restarted, all.failures),
-                              Count("restart", restarted, restarted, end, all.failures)};
+        const Wave waves[] = {Count("start", start, start, killed, all.failures, all.resends),
+                              Count("kill", killed, gone, restarted, all.failures, all.resends),
+                              Count("restart", restarted, restarted, end, all.failures, all.resends)};
         std::vector<std::string> rows;
         for (const Wave& wave : waves) {
             rows.push_back(Show(wave, start, options.json));

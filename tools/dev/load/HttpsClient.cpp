@@ -42,7 +42,10 @@ HttpsClient::HttpsClient(int port, const std::filesystem::path& certificate)
     BIO* socket = BIO_new_connect(fmt::format("{}:{}", HOST, port).c_str());
     BIO_set_conn_mode(socket, BIO_SOCK_NODELAY);
     SSL_set_bio(session.get(), socket, socket);
-    Check(SSL_connect(session.get()) == 1, "reach");
+    if (SSL_connect(session.get()) != 1) {
+        Check(SSL_get_verify_result(session.get()) == X509_V_OK, "trust");
+        throw Unreached("cannot reach the server");
+    }
 }
 
 void HttpsClient::Send(const Request& request)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct ssl_ctx_st;
 /// One blocking connection to a server on loopback, whose certificate it verifies. Every failure throws.
 class HttpsClient {
 public:
+    /// The connection or its handshake failed, for another reason than the certificate: nothing was sent.
+    struct Unreached : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     struct Request {
         Backend::Verb verb;
         std::string path;
