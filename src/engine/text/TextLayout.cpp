@@ -17,6 +17,8 @@ constexpr float SMALLEST_SCALE = 0.01f;
 constexpr float SPRITE_ADVANCE = 1.2f;
 constexpr char32_t ELLIPSIS = U'\u2026';
 constexpr char32_t NO_BREAK_SPACE = U'\u00A0';
+/// Below it every letter is Latin, or shared by all scripts.
+constexpr char32_t END_OF_LATIN = U'\u02B0';
 
 /// Joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t character)
@@ -182,6 +184,14 @@ TextLayout::Cell TextLayout::MakeCell(const Letter& letter, std::uint8_t level) 
 
 void TextLayout::ShapeRuns()
 {
+    // Nearly every label is Latin in the game's own fonts, which no shaper needs to see: spare it a script per letter.
+    const auto isPlainLatin = [](const Cell& cell) {
+        return cell.level == 0 && cell.letter.character < END_OF_LATIN &&
+               !(cell.glyph.face && cell.glyph.face->IsSystemFont());
+    };
+    if (std::ranges::all_of(cells, isPlainLatin)) {
+        return;
+    }
     std::vector<Cell> shaped;
     shaped.reserve(cells.size());
     for (std::size_t begin = 0; begin < cells.size();) {
