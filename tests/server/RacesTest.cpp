@@ -167,6 +167,43 @@ void RedeemSyncKey(TestBackend& server)
                 UnorderedElementsAre(Pair("SUCCESS", 1), Pair("UNAUTHORIZED", WIDTH - 1)));
 }
 
+void LeaveAll(TestBackend& server)
+{
+    auto team = TeamOf(server, WIDTH);
+    EXPECT_EQ(AllAtOnce(team, [](TestPlayer& one) { return one.Post(API_TEAM_LEAVE); })["SUCCESS"], WIDTH);
+    // The last to leave takes the team with them, however close behind the others are.
+    EXPECT_THAT(team[0].Get(API_TEAMS_TOP_100).teams, IsEmpty());
+}
+
+/// Those who enter at once fill each group to its size, and open the next only then.
+void FillGroups(TestBackend& server)
+{
+    auto players = Players(server, WIDTH, WIDTH + 10);
+    // Each wins a level of their own, so that nothing else that the wins share makes them take turns.
+    EXPECT_EQ(AllAtOnce(players,
+                        [&](TestPlayer& one) {
+                            const int level = 1 + static_cast<int>(&one - players.data());
+                            return one.Post(API_LEVEL_COMPLETION_LIST,
+                                            {.list = {{.levelNumber = level, .stars = 1, .attempts = 1}}});
+                        })["SUCCESS"],
+              WIDTH);
+    std::map<std::set<std::string>, int> groups;
+    for (TestPlayer& player : players) {
+        const auto users = Column(player.Get(API_STAR_CLASH_GROUP).users, &BackendUser::userID);
+        std::set<std::string> members;
+        for (const Text& user : users) {
+            members.insert(user.Str());
+        }
+        ++groups[members];
+    }
+    std::vector<int> sizes;
+    for (const auto& [members, seen] : groups) {
+        EXPECT_EQ(static_cast<int>(members.size()), seen);
+        sizes.push_back(seen);
+    }
+    EXPECT_THAT(sizes, UnorderedElementsAre(12, 12, 12, 12, 2));
+}
+
 /// Ten players rank in the order of their wins, and each asks five times at once for the snapshot that settles the
 /// round, then five times at once for the prize, which their one repeated claim takes.
 void SettleRound(TestBackend& server)
@@ -242,12 +279,14 @@ const Race RACES[] = {
     {"AGiverHelpsARequestOnce", GiveTwice},
     {"APlayerHasOneOpenHelpRequest", AskTwice},
     {"ATeamStopsAtFifty", FillTeam},
+    {"ATeamGoesWithItsLastMember", LeaveAll},
     {"AFounderFoundsOneTeam", FoundTwice},
     {"TheChatKeepsItsRate", FloodChat, "limits.chat_messages_per_minute = 10"},
     {"ASupportTicketComesOnceADay", SendTickets},
     {"ASyncKeyIsRedeemedOnce", RedeemSyncKey},
     {"ARoundSettlesOnceAndPaysEachPrizeOnce", SettleRound, "star_clash.group_size = 12"},
     {"TheTeamChestPaysOnce", OpenChest, "team_chest.target_stars = 60"},
+    {"AGroupTakesNoMoreThanItsSize", FillGroups, "star_clash.group_size = 12"},
 };
 
 /// A race, and how many server processes share the requests.
