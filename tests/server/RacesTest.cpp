@@ -240,7 +240,9 @@ void SettleRound(TestBackend& server)
     }
 }
 
-/// The goal is met by the twentieth win of three stars, so twenty members are paid, whichever twenty they are.
+/// Each member enters with a star, and then the goal is met by the twentieth win of three stars, so twenty members are
+/// paid, whichever twenty they are. The wins share no other row, not even a group of the other competitions, so that
+/// only the team's lock keeps the count.
 void OpenChest(TestBackend& server)
 {
     auto team = TeamOf(server, WIDTH);
@@ -253,16 +255,18 @@ void OpenChest(TestBackend& server)
         }
         return paid;
     };
-    EXPECT_EQ(AllAtOnce(team,
-                        [](TestPlayer& one) {
-                            return one.Post(API_LEVEL_COMPLETION_LIST,
-                                            {.list = {{.levelNumber = 1, .stars = 3, .attempts = 1}}});
-                        })["SUCCESS"],
-              WIDTH);
+    const auto win = [&](int level, int stars) {
+        return AllAtOnce(team, [&](TestPlayer& one) {
+            const int score = 1000 * static_cast<int>(&one - team.data());
+            return one.Post(API_LEVEL_COMPLETION_LIST,
+                            {.list = {{.levelNumber = level, .stars = stars, .score = score, .attempts = 1}}});
+        })["SUCCESS"];
+    };
+    EXPECT_EQ(win(1, 1), WIDTH);
+    EXPECT_EQ(chests(), 0);
+    EXPECT_EQ(win(2, 3), WIDTH);
     EXPECT_EQ(chests(), 20);
-    AllAtOnce(team, [](TestPlayer& one) {
-        return one.Post(API_LEVEL_COMPLETION_LIST, {.list = {{.levelNumber = 2, .stars = 3, .attempts = 1}}});
-    });
+    win(3, 3);
     EXPECT_EQ(chests(), 20);
     EXPECT_TRUE(team[0].Get(API_TEAM_TEAM_CHEST_MEMBERS).teamChestCompleted);
 }
@@ -285,7 +289,8 @@ const Race RACES[] = {
     {"ASupportTicketComesOnceADay", SendTickets},
     {"ASyncKeyIsRedeemedOnce", RedeemSyncKey},
     {"ARoundSettlesOnceAndPaysEachPrizeOnce", SettleRound, "star_clash.group_size = 12"},
-    {"TheTeamChestPaysOnce", OpenChest, "team_chest.target_stars = 60"},
+    {"TheTeamChestPaysOnce", OpenChest,
+     "team_chest.target_stars = 110\nstar_clash.group_size = 1\nfriendly_fun.group_size = 1"},
     {"AGroupTakesNoMoreThanItsSize", FillGroups, "star_clash.group_size = 12"},
 };
 
