@@ -177,12 +177,14 @@ void Contribute(const Call& call, Competition competition, int score)
 void SettleDueRounds(Store& store, Time now)
 {
     for (const Round& round : store.rounds.Due(now)) {
-        if (round.competition != Competition::TeamChest) {
-            for (const Group& group : store.rounds.Groups(round.id)) {
-                PayGroup(store.rounds, round, group);
-            }
+        // Marked before it pays: of two servers that settle it at once, the second waits for the round's row and then
+        // pays nothing, rather than prizes by standings that a late score may have changed in between.
+        if (!store.rounds.MarkSettled(round.id) || round.competition == Competition::TeamChest) {
+            continue;
         }
-        store.rounds.MarkSettled(round.id);
+        for (const Group& group : store.rounds.Groups(round.id)) {
+            PayGroup(store.rounds, round, group);
+        }
     }
 }
 

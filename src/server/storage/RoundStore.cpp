@@ -77,9 +77,9 @@ Time RoundStore::EarliestUnsettledEnd()
     return db.First<Time>("SELECT coalesce(min(ends_at), ?) FROM rounds WHERE NOT settled", Time::max()).value();
 }
 
-void RoundStore::MarkSettled(Id roundId)
+bool RoundStore::MarkSettled(Id roundId)
 {
-    db.Run("UPDATE rounds SET settled = TRUE WHERE id = ?", roundId);
+    return db.Run("UPDATE rounds SET settled = TRUE WHERE id = ? AND NOT settled", roundId) > 0;
 }
 
 void RoundStore::Lock(Id roundId)

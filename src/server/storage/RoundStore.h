@@ -66,7 +66,8 @@ struct RoundStore {
     std::vector<Round> Due(Time now);
     /// Of those not settled; the end of time when there are none.
     Time EarliestUnsettledEnd();
-    void MarkSettled(Id roundId);
+    /// False when another writer has settled it already, whose lock it waited for.
+    bool MarkSettled(Id roundId);
     /// Keeps the other writers from choosing a group in the round until the transaction ends.
     void Lock(Id roundId);
 
