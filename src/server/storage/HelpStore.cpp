@@ -47,11 +47,6 @@ void HelpStore::AddGift(const Player& giver, const Player& receiver)
     db.Run("UPDATE teams SET helps = helps + 1 WHERE id = ?", giver.teamId);
 }
 
-bool HelpStore::HasUnclaimedGifts(Id playerId)
-{
-    return db.Number("SELECT 1 FROM gifts WHERE receiver_id = ? AND NOT claimed LIMIT 1", playerId);
-}
-
 std::vector<Gift> HelpStore::ClaimGifts(Id playerId, std::string_view claimKey)
 {
     if (auto repeated = db.All<Gift>(SELECT_CLAIMED, playerId, claimKey); !repeated.empty()) {

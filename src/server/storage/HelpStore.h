@@ -22,7 +22,6 @@ struct HelpStore {
     bool HasGiven(const Player& giver, const Player& receiver);
     void AddGift(const Player& giver, const Player& receiver);
 
-    bool HasUnclaimedGifts(Id playerId);
     /// What the claim of this key took before; or, at its first time, the oldest unclaimed gifts, a claim's worth at
     /// most, now taken by it.
     std::vector<Gift> ClaimGifts(Id playerId, std::string_view claimKey);
