@@ -438,7 +438,6 @@ struct LivesCase {
     int (*run)(Scene& scene);
 };
 
-/// Bob answers a request of the game's player, which then lapses.
 /// Bob, and as many more team mates as it takes, answer a request of the game's player, which then lapses.
 void GiveLives(Scene& scene, int count)
 {
