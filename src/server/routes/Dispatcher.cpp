@@ -20,14 +20,23 @@ bool UsesVerb(const HttpRequest& request, const Backend::Endpoint& endpoint)
     return request.method == (endpoint.verb == Backend::Verb::GET ? "GET" : "POST");
 }
 
-/// A write holds its caller until it ends, which is what keeps each player's own limits and claims.
-Player Authenticate(Store& store, const std::string& token, Route::Effect effect)
+/// A write in a transaction holds its caller until it ends, which is what keeps each player's own limits and claims.
+Player Authenticate(Store& store, const Digest& token, const Route& route)
 {
-    Require(!token.empty(), StatusCode::TOKEN_MISSING);
-    const Digest digest = Digest::Of(token);
-    return Required(effect == Route::Effect::Writes ? store.players.FindByTokenToChange(digest)
-                                                    : store.players.FindByToken(digest),
+    const bool holds = route.effect == Route::Effect::Writes && route.scope == Route::Scope::Transaction;
+    return Required(holds ? store.players.FindByTokenToChange(token) : store.players.FindByToken(token),
                     StatusCode::INVALID_TOKEN);
+}
+
+/// Statements outside a transaction would each see another moment, and could not be undone together.
+std::size_t MostStatements(Route::Scope scope)
+{
+    switch (scope) {
+    case Route::Scope::Statement: return 2;
+    case Route::Scope::OwnStatement: return 1;
+    case Route::Scope::Transaction: break;
+    }
+    return SIZE_MAX;
 }
 
 } // namespace
@@ -97,6 +106,7 @@ void Dispatcher::Submit(const std::shared_ptr<Exchange>& exchange)
                     SettleAndResubmit(exchange);
                 }
             },
+        .transaction = exchange->match->route.scope == Route::Scope::Transaction,
     };
     if (exchange->match->route.effect == Route::Effect::Writes) {
         database.Write(std::move(job));
@@ -122,19 +132,46 @@ void Dispatcher::SettleAndResubmit(const std::shared_ptr<Exchange>& exchange)
 
 HttpReply Dispatcher::Answer(Exchange& exchange, Store& store, Time now) const
 {
+    const std::size_t before = store.StatementsRun();
+    HttpReply reply = AnswerAsCaller(exchange, store, now);
+    if (const std::size_t run = store.StatementsRun() - before; run > MostStatements(exchange.match->route.scope)) {
+        throw std::logic_error(fmt::format("{} statements answered outside a transaction", run));
+    }
+    return reply;
+}
+
+HttpReply Dispatcher::AnswerAsCaller(Exchange& exchange, Store& store, Time now) const
+{
     const auto& [route, argument] = *exchange.match;
     Call call{.store = store,
               .config = config,
               .now = now,
               .argument = argument,
               .claimKey = exchange.request.idempotencyKey};
-    if (route.endpoint.access == Backend::Access::GATED) {
-        call.caller = Authenticate(store, exchange.request.accessToken, route.effect);
-        if (now - call.caller.seenAt >= SEEN_EVERY) {
+    if (route.endpoint.access != Backend::Access::GATED) {
+        return route.answer(call, exchange.request.body);
+    }
+    Require(!exchange.request.accessToken.empty(), StatusCode::TOKEN_MISSING);
+    call.token = Digest::Of(exchange.request.accessToken);
+    // Whoever the token names is seen, even when the rule refuses them.
+    const auto noteSeen = [&] {
+        if (call.caller.id != 0 && now - call.caller.seenAt >= SEEN_EVERY) {
             exchange.seen.emplace(call.caller.id, now);
         }
+    };
+    if (route.scope != Route::Scope::OwnStatement) {
+        call.caller = Authenticate(store, call.token, route);
+        noteSeen();
+        return route.answer(call, exchange.request.body);
     }
-    return route.answer(call, exchange.request.body);
+    try {
+        HttpReply reply = route.answer(call, exchange.request.body);
+        noteSeen();
+        return reply;
+    } catch (...) {
+        noteSeen();
+        throw;
+    }
 }
 
 /// In a transaction of its own, so that a request that is refused, or only reads, counts too. The reply waits for it,

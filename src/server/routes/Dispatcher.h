@@ -25,6 +25,7 @@ private:
     void Submit(const std::shared_ptr<Exchange>& exchange);
     void SettleAndResubmit(const std::shared_ptr<Exchange>& exchange);
     HttpReply Answer(Exchange& exchange, Store& store, Time now) const;
+    HttpReply AnswerAsCaller(Exchange& exchange, Store& store, Time now) const;
     void MarkSeenAndFinish(const std::shared_ptr<Exchange>& exchange, HttpReply reply);
     HttpReply ReplyToFailure(const Exchange& exchange, std::exception_ptr failure) const;
     void Finish(const Exchange& exchange, HttpReply reply) const;

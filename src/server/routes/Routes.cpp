@@ -71,6 +71,13 @@ Route Bind(Backend::PostEndpoint<Request, Response> endpoint, Route::Effect effe
     return {endpoint, effect, answer, RefusalReply<Response>};
 }
 
+/// For a rule whose answer is one statement, once the caller is found: the request needs no transaction.
+Route Alone(Route route)
+{
+    route.scope = Route::Scope::Statement;
+    return route;
+}
+
 HttpReply NoPicture(StatusCode code)
 {
     HttpReply reply = BareReply(code);
@@ -88,20 +95,20 @@ const std::vector<Route>& AllRoutes()
 {
     static const std::vector<Route> ROUTES{
         Bind(API_REGISTRATION, Writes, Register),
-        Bind(API_LOGIN, Reads, Login),
+        Alone(Bind(API_LOGIN, Reads, Login)),
         Bind(API_FULL_DEVICE_SYNC, Writes, SyncDevice),
         Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
         Bind(API_CHANGE_COUNTRY, Writes, ChangeCountry),
-        Bind(API_SERVER_SNAPSHOT, Reads, Snapshot),
+        Alone(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
 
         Bind(API_LEVEL_COMPLETION_LIST, Writes, RecordWins),
-        Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores),
-        Bind(API_MOVES_INFO, Reads, Moves),
+        Alone(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
+        Alone(Bind(API_MOVES_INFO, Reads, Moves)),
 
-        Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop),
-        Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop),
-        Bind(API_TEAMS_TOP_100, Reads, TopTeams),
+        Alone(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
+        Alone(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
+        Alone(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Bind(API_PLAYERINFO, Reads, PlayerInfo),
 
         Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup),
@@ -115,17 +122,17 @@ const std::vector<Route>& AllRoutes()
         Bind(API_TEAM_JOIN, Writes, JoinTeam),
         Bind(API_TEAM_LEAVE, Writes, LeaveTeam),
         Bind(API_TEAM_KICK, Writes, KickFromTeam),
-        Bind(API_TEAM_INFO, Reads, TeamInfo),
+        Alone(Bind(API_TEAM_INFO, Reads, TeamInfo)),
         Bind(API_TEAMS_RANDOM_OPEN, Reads, OpenTeams),
-        Bind(API_TEAMS_SEARCH, Reads, SearchTeams),
+        Alone(Bind(API_TEAMS_SEARCH, Reads, SearchTeams)),
         Bind(API_TEAMS_MYTEAM_MEMBERS, Reads, TeamMembers),
         Bind(API_TEAM_SEND_MESSAGE, Writes, SendMessage),
-        Bind(API_TEAM_MESSAGES, Reads, Messages),
+        Alone(Bind(API_TEAM_MESSAGES, Reads, Messages)),
         Bind(API_TEAM_REQUEST_HELP, Writes, RequestHelp),
         Bind(API_TEAM_SEND_HELP, Writes, SendHelp),
         Bind(API_TEAM_CLAIMLIVES, Writes, ClaimLives),
 
-        Bind(API_FAQ, Reads, Faq),
+        Alone(Bind(API_FAQ, Reads, Faq)),
         Bind(API_CONTACT, Writes, Contact),
         Bind(API_LOGDATA, Writes, LogData),
 

@@ -15,6 +15,16 @@ struct Route {
     std::function<HttpReply(Call&, std::string_view body)> answer;
     /// A reply that says no, in the form that the game expects of this endpoint.
     HttpReply (*refuse)(StatusCode);
+    /// What the request needs of the database at once.
+    enum class Scope {
+        /// Its statements see one moment, and their changes are kept or undone together.
+        Transaction,
+        /// The caller's row is found, then a single statement answers, each by itself: no transaction is needed.
+        Statement,
+        /// A single statement finds the caller by `Call::token`, sets `Call::caller`, and answers.
+        OwnStatement,
+    };
+    Scope scope = Scope::Transaction;
 };
 
 struct RouteMatch {

@@ -2,6 +2,7 @@
 
 #include "online/packets/Limits.h"
 #include "online/packets/Packets.h"
+#include "server/Secrets.h"
 #include "server/config/Config.h"
 #include "server/storage/Store.h"
 
@@ -16,6 +17,7 @@ struct Call {
     const Config& config;
     Time now;
     Player caller;             ///< As the token names them when the call began. Blank on the open endpoints.
+    Digest token;              ///< The caller's token, on the gated endpoints.
     std::string_view argument; ///< What stood in the path's placeholder.
     std::string_view claimKey; ///< As the request's header gave it, or empty.
 };

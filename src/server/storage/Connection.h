@@ -171,11 +171,14 @@ public:
     /// left that could fail to be kept.
     virtual void EndReading() { Run("COMMIT"); }
 
+    /// How many statements have run on it, BEGIN and COMMIT aside.
+    std::size_t StatementsRun() const { return statementsRun; }
+
     /// Answers how many rows changed.
     template <class... Parameters>
     int Run(std::string_view sql, const Parameters&... parameters)
     {
-        Statement& statement = Prepare(sql);
+        Statement& statement = Use(sql);
         Query query{statement};
         (query.Bind(parameters), ...);
         query.NextRow();
@@ -192,7 +195,7 @@ public:
     template <class Row, class... Parameters>
     std::vector<Row> All(std::string_view sql, const Parameters&... parameters)
     {
-        Query query{Prepare(sql)};
+        Query query{Use(sql)};
         (query.Bind(parameters), ...);
         std::vector<Row> rows;
         while (query.NextRow()) {
@@ -227,6 +230,15 @@ public:
 
 protected:
     virtual Statement& Prepare(std::string_view sql) = 0;
+
+private:
+    Statement& Use(std::string_view sql)
+    {
+        ++statementsRun;
+        return Prepare(sql);
+    }
+
+    std::size_t statementsRun = 0;
 };
 
 /// Throws with a message for the operator, which says what is wrong and never holds a password.

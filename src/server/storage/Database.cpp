@@ -76,6 +76,37 @@ std::exception_ptr InTransaction(Connection& connection, const std::string& begi
     return failure;
 }
 
+/// Each statement outside a transaction commits by itself, and a failed one leaves nothing to undo.
+template <class Action>
+std::exception_ptr OnItsOwn(Connection& connection, const Action& action)
+{
+    return FailureOf([&] {
+        connection.Reconnect();
+        action();
+    });
+}
+
+/// Answers what the job's work threw if the rest went well, or what failed the transaction; `refusal` is only the
+/// former.
+std::exception_ptr InSharedTransaction(Connection& connection, const Database::Job& job, Store& store,
+                                       std::exception_ptr& refusal)
+{
+    auto outcome = FailureOf([&] {
+        connection.Reconnect();
+        // The beginning goes with the job's first statement, and the end is one round trip.
+        connection.Begin("BEGIN ISOLATION LEVEL READ COMMITTED");
+        refusal = FailureOf([&] { job.work(store); });
+        if (IsConflict(refusal)) {
+            std::rethrow_exception(refusal);
+        }
+        connection.RunScript(refusal ? "ROLLBACK" : "COMMIT");
+    });
+    if (outcome) {
+        connection.Abandon();
+    }
+    return outcome ? outcome : refusal;
+}
+
 /// Undoes what a failed job changed, but keeps the transaction.
 std::exception_ptr InSavepoint(Connection& connection, const Database::Job& job)
 {
@@ -157,8 +188,8 @@ void Database::RunReads(Connection& connection)
     for (auto jobs = reads.Take(1); !jobs.empty(); jobs = reads.Take(1)) {
         const Job job = std::move(jobs.front());
         const auto read = [&] {
-            return InTransaction(
-                connection, begin, [&] { job.work(store); }, Changes::None);
+            const auto work = [&] { job.work(store); };
+            return job.transaction ? InTransaction(connection, begin, work, Changes::None) : OnItsOwn(connection, work);
         };
         auto failure = read();
         // The connection had been closed while it waited, and has just been found out: a new one can read.
@@ -203,20 +234,12 @@ void Database::RunSharedWrites(Connection& connection)
         bool reconnected = false;
         for (int attempt = 1; attempt <= MOST_ATTEMPTS; ++attempt) {
             std::exception_ptr refusal;
-            outcome = FailureOf([&] {
-                connection.Reconnect();
-                // The beginning goes with the job's first statement, and the end is one round trip.
-                connection.Begin("BEGIN ISOLATION LEVEL READ COMMITTED");
-                refusal = FailureOf([&] { job.work(store); });
-                if (IsConflict(refusal)) {
-                    std::rethrow_exception(refusal);
-                }
-                connection.RunScript(refusal ? "ROLLBACK" : "COMMIT");
-            });
-            if (outcome) {
-                connection.Abandon();
+            if (job.transaction) {
+                outcome = InSharedTransaction(connection, job, store, refusal);
+            } else {
+                // A statement whose answer was lost may have been kept, so only one that a conflict undid runs again.
+                outcome = OnItsOwn(connection, [&] { job.work(store); });
             }
-            outcome = outcome ? outcome : refusal;
             // A job that found the connection closed never sent its commit, so it runs once more on a new one. A commit
             // that was sent and not answered may have been kept, and is never run again.
             if (IsLostConnection(refusal) && !std::exchange(reconnected, true)) {

@@ -27,6 +27,9 @@ public:
         std::function<void(Store&)> work;
         /// Always called, once: with null when the work succeeded and its changes are on disk. Must not throw.
         std::function<void(std::exception_ptr)> done;
+        /// Whether the work's statements need one: when each stands by itself, PostgreSQL is spared BEGIN and COMMIT,
+        /// which cost it as much as a short statement each.
+        bool transaction = true;
     };
 
     /// Brings the database up to this server's schema first. Throws with a message for the operator.

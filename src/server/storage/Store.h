@@ -14,8 +14,10 @@ namespace server {
 /// All the stored data, as one connection sees it. The stores hold the SQL and decide nothing.
 struct Store {
     explicit Store(Connection& db)
-        : players{db}, social{db}, levels{db}, teams{db}, chat{db}, help{db}, rounds{db}, support{db}
+        : players{db}, social{db}, levels{db}, teams{db}, chat{db}, help{db}, rounds{db}, support{db}, db{db}
     {}
+
+    std::size_t StatementsRun() const { return db.StatementsRun(); }
 
     PlayerStore players;
     SocialStore social;
@@ -25,6 +27,9 @@ struct Store {
     HelpStore help;
     RoundStore rounds;
     SupportStore support;
+
+private:
+    Connection& db;
 };
 
 } // namespace server
