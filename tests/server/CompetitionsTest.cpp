@@ -183,6 +183,15 @@ TEST(TeamChest, PaysMembersWithThreeStarsWhenTheGoalIsMet)
     EXPECT_THAT(PendingRewards(team[1]), IsEmpty());
     EXPECT_EQ(team[1].Get(API_TEAM_TEAM_CHEST_MEMBERS).achievedStars, 9);
     EXPECT_EQ(team[0].Get(API_TEAM_TEAM_CHEST_MEMBERS).achievedStars, 8);
+
+    // Until a member adds a star to the next round's chest, it is empty and lists the team in the team's own order.
+    server.StartNextRound(Competition::TeamChest);
+    const auto next = team[0].Get(API_TEAM_TEAM_CHEST_MEMBERS);
+    EXPECT_EQ(next.achievedStars, 0);
+    EXPECT_FALSE(next.teamChestCompleted);
+    EXPECT_THAT(Column(next.users, &BackendUser::teamChestStars), testing::Each(0));
+    EXPECT_EQ(Column(next.users, &BackendUser::userID),
+              Column(team[0].Get(API_TEAMS_MYTEAM_MEMBERS).users, &BackendUser::userID));
 }
 
 TEST(HeavenTrial, CountsEachStageOncePerSeasonAndPaysAtItsEnd)

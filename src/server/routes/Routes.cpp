@@ -111,10 +111,10 @@ const std::vector<Route>& AllRoutes()
         Alone(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Bind(API_PLAYERINFO, Reads, PlayerInfo),
 
-        Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup),
-        Bind(API_FRIENDLY_FUN_GROUP, Reads, FriendlyFunGroup),
-        Bind(API_HEAVENTRIAL_GROUP, Reads, HeavenTrialGroup),
-        Bind(API_TEAM_TEAM_CHEST_MEMBERS, Reads, TeamChest),
+        Alone(Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup)),
+        Alone(Bind(API_FRIENDLY_FUN_GROUP, Reads, FriendlyFunGroup)),
+        Alone(Bind(API_HEAVENTRIAL_GROUP, Reads, HeavenTrialGroup)),
+        Alone(Bind(API_TEAM_TEAM_CHEST_MEMBERS, Reads, TeamChest)),
         Bind(API_JOIN_HEAVEN_TRIAL, Writes, JoinHeavenTrial),
         Bind(API_CLAIM_REWARD, Writes, ClaimReward),
 

@@ -6,6 +6,8 @@
 #include "server/rules/Texts.h"
 #include "server/rules/Views.h"
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -18,41 +20,41 @@ struct GroupTable {
     int target = 0;
 };
 
-/// Until their first score a player sees the group that it would take them into, with themself at the bottom.
-GroupTable PreviewTable(const Call& call, Competition competition, const std::optional<Round>& round,
-                        int BackendUser::*scoreField)
-{
-    const Group group = (round ? GroupToJoin(call, *round) : std::nullopt).value_or(Group{});
-    auto standings = call.store.rounds.Standings(group.id);
-    standings.push_back({call.caller});
-    return {.users = RankedUsers(call, standings, scoreField),
-            .score = group.score,
-            .target = round ? round->target : call.config.Of(competition).target};
-}
-
-/// A finished group stays on show until the next round begins; in the trial, until the player joins the next season.
+/// Until their first score a player sees the group that it would take them into, with themself at the bottom. A
+/// finished group stays on show until the next round begins; in the trial, until the player joins the next season.
 GroupTable TableOf(const Call& call, Competition competition, int BackendUser::*scoreField)
 {
     Require(IsEligible(call.caller, competition), StatusCode::LEVEL_TOO_LOW);
-    RoundStore& rounds = call.store.rounds;
-    const auto round = RunningRound(call, competition);
-    const auto entry = rounds.LatestEntry(call.caller.id, competition);
-    if (!entry || (round && round->id != entry->round.id && competition != Competition::HeavenTrial)) {
-        return PreviewTable(call, competition, round, scoreField);
+    const bool trial = competition == Competition::HeavenTrial;
+    GroupPage page = call.store.rounds.GroupPageOf(call.caller.id, competition, call.now, trial,
+                                                   call.config.Of(competition).groupSize);
+    const auto round = RunningRound(call, competition, page.latestStarted);
+    const auto& entry = page.latestEntry;
+    if (entry && !(round && round->id != entry->round.id && !trial)) {
+        return {RankedUsers(call, page.standings, scoreField), page.position, page.group.score, entry->round.target};
     }
-    return {RankedUsers(call, rounds.Standings(entry->groupId), scoreField), rounds.Position(*entry),
-            rounds.GetGroup(entry->groupId).score, entry->round.target};
+    // A round that only the schedule has started has no group yet: the one listed is of a round before it.
+    const bool stored = round && round->id != 0;
+    std::vector<Standing> standings = stored ? std::move(page.standings) : std::vector<Standing>{};
+    standings.push_back({call.caller});
+    return {.users = RankedUsers(call, standings, scoreField),
+            .score = stored ? page.group.score : 0,
+            .target = round ? round->target : call.config.Of(competition).target};
 }
 
-/// Those who have added no star follow the others.
-std::vector<Standing> ChestStandings(const Call& call, const Group& chest)
+/// Those who have added no star follow the others. A chest that is not open has none added.
+std::vector<Standing> ChestStandings(ChestPage& page, bool open)
 {
-    auto standings = call.store.rounds.Standings(chest.id);
-    std::erase_if(standings, [&](const Standing& row) { return row.player.teamId != call.caller.teamId; });
-    for (const Player& member : call.store.teams.Members(call.caller.teamId)) {
-        if (std::ranges::none_of(standings, [&](const Standing& row) { return row.player.id == member.id; })) {
-            standings.push_back({member});
-        }
+    auto& members = page.members;
+    const auto added = [open](const ChestMember& member) { return open && member.added; };
+    const auto others = std::stable_partition(members.begin(), members.end(), added);
+    std::sort(members.begin(), others, [](const ChestMember& one, const ChestMember& other) {
+        return std::tie(other.standing.score, one.tick) < std::tie(one.standing.score, other.tick);
+    });
+    std::vector<Standing> standings;
+    standings.reserve(members.size());
+    for (ChestMember& member : members) {
+        standings.push_back({std::move(member.standing.player), added(member) ? member.standing.score : 0});
     }
     return standings;
 }
@@ -80,13 +82,16 @@ wire::HeavenTrialGroupUsers HeavenTrialGroup(Call& call)
 wire::TeamChestMembers TeamChest(Call& call)
 {
     const Id teamId = OwnTeamId(call);
-    auto round = RunningRound(call, Competition::TeamChest);
+    ChestPage page = call.store.rounds.ChestPageOf(teamId, call.now);
+    auto round = RunningRound(call, Competition::TeamChest, page.latestStarted);
     if (!round) {
-        round = call.store.rounds.LatestStarted(Competition::TeamChest, call.now);
+        round = page.latestStarted;
     }
-    const Group chest = call.store.rounds.NewestGroup(round ? round->id : 0, teamId).value_or(Group{});
+    // A round that only the schedule has started has no chest yet.
+    const bool stored = round && round->id != 0;
+    const Group chest = stored ? page.chest : Group{};
     const int target = round ? round->target : call.config.teamChest.target;
-    return {.users = RankedUsers(call, ChestStandings(call, chest), &BackendUser::teamChestStars),
+    return {.users = RankedUsers(call, ChestStandings(page, stored), &BackendUser::teamChestStars),
             .requiredStars = target,
             .achievedStars = chest.score,
             .teamChestCompleted = chest.score >= target};

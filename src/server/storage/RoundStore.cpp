@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -48,6 +50,77 @@ std::string OutlookQuery()
                                 "WHERE player_id = ?1 AND NOT claimed",
                                 static_cast<int>(PENDING_REWARD)));
     return fmt::format("{} ORDER BY 1, 2", fmt::join(parts, " UNION ALL "));
+}
+
+/// The round of a competition that started last, without its levels, as `latest`: ?2 is the competition, ?3 the time.
+/// The pages' queries join each piece to one row, so that a piece that is missing reads as zeros, and look each up by
+/// its key, which spares SQLite a temporary table for each.
+constexpr std::string_view LATEST_JOIN = "LEFT JOIN rounds latest ON latest.id = (SELECT id FROM rounds "
+                                         "WHERE competition = ?2 AND starts_at <= ?3 ORDER BY starts_at DESC LIMIT 1)";
+constexpr std::string_view LATEST_COLUMNS = "latest.id, latest.competition, latest.starts_at, latest.ends_at, "
+                                            "latest.target, '', latest.settled";
+
+struct GroupPageRow {
+    Round latest;
+    Entry entry;
+    Group group;
+    Standing standing;
+
+    auto Columns() { return std::tie(latest, entry, group, standing); }
+};
+
+std::string GroupPageQuery()
+{
+    // As the rules have it: the round runs, and the latest entry's group is the one to list.
+    constexpr std::string_view RUNS = "(latest.id IS NOT NULL AND NOT latest.settled AND ?3 < latest.ends_at)";
+    const std::string kept =
+        fmt::format("(e.group_id IS NOT NULL AND (?4 OR NOT {0} OR e.round_id = latest.id))", RUNS);
+    return fmt::format(
+        "SELECT {0}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', mine.settled, "
+        "e.group_id, e.score, e.tick, g.id, g.members, g.score, {1}, s.score "
+        // Starting from the caller's own row, found by its key, rather than from a row of constants, lets SQLite take
+        // the standings in the index's order instead of sorting them.
+        "FROM players me {2} "
+        "LEFT JOIN entries e ON e.player_id = ?1 AND e.competition = ?2 AND e.round_id = "
+        "(SELECT max(round_id) FROM entries WHERE player_id = ?1 AND competition = ?2) "
+        "LEFT JOIN rounds mine ON mine.id = e.round_id "
+        "LEFT JOIN round_groups g ON g.id = CASE WHEN {3} THEN e.group_id WHEN {4} THEN (SELECT n.id FROM "
+        "round_groups n WHERE n.round_id = latest.id AND n.team_id = 0 ORDER BY n.id DESC LIMIT 1) END "
+        "AND ({3} OR g.members < ?5) "
+        "LEFT JOIN entries s ON s.group_id = g.id LEFT JOIN players p ON p.id = s.player_id "
+        "WHERE me.id = ?1 ORDER BY s.score DESC, s.tick",
+        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN, kept, RUNS);
+}
+
+struct ChestPageRow {
+    Round latest;
+    Group chest;
+    Player player;
+    Id entryGroup = 0;
+    int score = 0;
+    Id tick = 0;
+
+    auto Columns() { return std::tie(latest, chest, player, entryGroup, score, tick); }
+};
+
+/// ?1 is the team.
+std::string ChestPageQuery()
+{
+    return fmt::format(
+        "SELECT {}, c.id, c.members, c.score, {}, s.group_id, s.score, s.tick FROM (SELECT 1 AS one) one {} "
+        "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id AND team_id = ?1 "
+        "ORDER BY id DESC LIMIT 1) "
+        "LEFT JOIN players p ON p.team_id = ?1 "
+        "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
+        "AND s.group_id = c.id "
+        "ORDER BY p.level DESC, p.crowns DESC, p.tick",
+        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN);
+}
+
+template <class Record>
+std::optional<Record> IfStored(Record record, Id id)
+{
+    return id != 0 ? std::optional{std::move(record)} : std::nullopt;
 }
 
 } // namespace
@@ -102,11 +175,6 @@ std::optional<Group> RoundStore::NewestGroup(Id roundId, Id teamId)
         roundId, teamId);
 }
 
-Group RoundStore::GetGroup(Id groupId)
-{
-    return db.First<Group>("SELECT id, members, score FROM round_groups WHERE id = ?", groupId).value();
-}
-
 std::vector<Group> RoundStore::Groups(Id roundId)
 {
     return db.All<Group>("SELECT id, members, score FROM round_groups WHERE round_id = ?", roundId);
@@ -150,11 +218,42 @@ void RoundStore::AddScore(Id playerId, const Entry& entry, int score)
     db.Run("UPDATE round_groups SET score = min(score + ?, 2147483647) WHERE id = ?", score, entry.groupId);
 }
 
-int RoundStore::Position(const Entry& entry)
+GroupPage RoundStore::GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize)
 {
-    return 1 + db.Number("SELECT count(*) FROM entries WHERE group_id = ?1 AND score >= ?2 "
-                         "AND (score > ?2 OR tick < ?3)",
-                         entry.groupId, entry.score, entry.tick);
+    static const std::string SQL = GroupPageQuery();
+    auto rows = db.All<GroupPageRow>(SQL, playerId, competition, now, keepsEntry, groupSize);
+    if (rows.empty()) {
+        throw std::logic_error("the group page found no such player");
+    }
+    const GroupPageRow& first = rows.front();
+    GroupPage page{.latestStarted = IfStored(first.latest, first.latest.id),
+                   .latestEntry = IfStored(first.entry, first.entry.round.id),
+                   .group = first.group};
+    const bool own = page.latestEntry && page.group.id == page.latestEntry->groupId;
+    for (GroupPageRow& row : rows) {
+        if (row.standing.player.id == 0) {
+            continue;
+        }
+        if (own && row.standing.player.id == playerId) {
+            page.position = static_cast<int>(page.standings.size()) + 1;
+        }
+        page.standings.push_back(std::move(row.standing));
+    }
+    return page;
+}
+
+ChestPage RoundStore::ChestPageOf(Id teamId, Time now)
+{
+    static const std::string SQL = ChestPageQuery();
+    auto rows = db.All<ChestPageRow>(SQL, teamId, Competition::TeamChest, now);
+    const ChestPageRow& first = rows.at(0);
+    ChestPage page{.latestStarted = IfStored(first.latest, first.latest.id), .chest = first.chest};
+    for (ChestPageRow& row : rows) {
+        if (row.player.id != 0) {
+            page.members.push_back({{std::move(row.player), row.score}, row.tick, row.entryGroup != 0});
+        }
+    }
+    return page;
 }
 
 void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType type)

@@ -54,9 +54,33 @@ struct Outlook {
     /// By competition: the round that started last, and the player's latest entry.
     std::array<std::optional<Round>, COMPETITIONS> latestStarted;
     std::array<std::optional<Entry>, COMPETITIONS> latestEntries;
-    int trialPosition = 0; ///< In the group of the latest trial entry, as `Position` counts.
+    int trialPosition = 0; ///< In the group of the latest trial entry, from 1; ties go to the earlier.
     bool hasUnclaimedGifts = false;
     std::vector<Reward> pendingRewards;
+};
+
+/// What a competition's group page shows, read at once. Its rounds come without their levels.
+struct GroupPage {
+    std::optional<Round> latestStarted;
+    std::optional<Entry> latestEntry;
+    int position = 0; ///< Of the latest entry, from 1, when its group is the one listed; else 0.
+    /// The one listed, or none (id 0): the latest entry's while it counts, else the one that the caller would join.
+    Group group;
+    std::vector<Standing> standings; ///< Of that group, best first.
+};
+
+/// A team member as the chest's page lists them.
+struct ChestMember {
+    Standing standing;
+    Id tick = 0;
+    bool added = false; ///< Whether they have an entry in the chest.
+};
+
+/// What the team chest's page shows, read at once. Its round comes without its levels.
+struct ChestPage {
+    std::optional<Round> latestStarted;
+    Group chest;                      ///< The team's newest group in that round, or none (id 0).
+    std::vector<ChestMember> members; ///< All of the team, in the order of `TeamStore::Members`.
 };
 
 struct RoundStore {
@@ -74,7 +98,6 @@ struct RoundStore {
     /// The team is 0 in every competition but the team chest.
     Id CreateGroup(Id roundId, Id teamId);
     std::optional<Group> NewestGroup(Id roundId, Id teamId);
-    Group GetGroup(Id groupId);
     std::vector<Group> Groups(Id roundId);
     /// Best first; of equal scores, the earlier ranks higher.
     std::vector<Standing> Standings(Id groupId);
@@ -84,7 +107,11 @@ struct RoundStore {
     void Withdraw(Id playerId, const Entry& entry);
     std::optional<Entry> LatestEntry(Id playerId, Competition competition);
     void AddScore(Id playerId, const Entry& entry, int score);
-    int Position(const Entry& entry);
+    /// In one query. The latest entry's group is listed when the trial keeps it (`keepsEntry`), when no stored round
+    /// runs, or when it is the running one's; otherwise the newest group of the running round, unless it is full.
+    GroupPage GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize);
+    /// In one query, of the latest started round, whether it runs or not.
+    ChestPage ChestPageOf(Id teamId, Time now);
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
