@@ -119,7 +119,7 @@ TEST(Postgresql, EachRequestRunsAsManyStatementsAsItsRowSays)
         {"team/members", 5, Open, [&] { return player.Get(API_TEAMS_MYTEAM_MEMBERS).statusCode; }},
         {"playerinfo", 8, Open, [&] { return player.Get(API_PLAYERINFO, other).statusCode; }},
         // The first win of the level that the player is on, as the game sends it before the next level.
-        {"a win", 26, Open,
+        {"a win", 8, Open,
          [&] {
              return player
                  .Post(API_LEVEL_COMPLETION_LIST,
