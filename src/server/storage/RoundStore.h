@@ -6,6 +6,7 @@
 #include "server/storage/Player.h"
 
 #include <array>
+#include <span>
 
 namespace server {
 
@@ -38,6 +39,12 @@ struct Entry {
     Id tick = 0;
 
     auto Columns() { return std::tie(round, groupId, score, tick); }
+};
+
+/// A score to add to an entry.
+struct Addition {
+    Entry entry;
+    int score = 0;
 };
 
 struct Reward {
@@ -102,11 +109,16 @@ struct RoundStore {
     /// Best first; of equal scores, the earlier ranks higher.
     std::vector<Standing> Standings(Id groupId);
 
-    void Enter(Id playerId, const Round& round, Id groupId);
+    /// Into the round's newest group of the team, or into a new one where that has `groupSize` members already, with a
+    /// first score, which the group gains too. Answers the group. Those who join the round must take turns.
+    Id Join(Id playerId, const Round& round, Id teamId, int groupSize, int score);
     /// The group keeps the score that the player brought it.
     void Withdraw(Id playerId, const Entry& entry);
     std::optional<Entry> LatestEntry(Id playerId, Competition competition);
     void AddScore(Id playerId, const Entry& entry, int score);
+    /// To as many of the player's entries, in different rounds, as there are competitions, at once. The groups' rows
+    /// are taken in the order given, so that writers that keep one order never wait for each other in a circle.
+    void AddScores(Id playerId, std::span<const Addition> additions);
     /// In one query. The latest entry's group is listed when the trial keeps it (`keepsEntry`), when no stored round
     /// runs, or when it is the running one's; otherwise the newest group of the running round, unless it is full.
     GroupPage GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize);
@@ -117,6 +129,8 @@ struct RoundStore {
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
     /// In one query. The rewards that are not claimed come oldest first.
     Outlook OutlookOf(Id playerId, Time now);
+    /// The outlook's rounds and entries alone, without positions, gifts or rewards.
+    Outlook Latest(Id playerId, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
     /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,
