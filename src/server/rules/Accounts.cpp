@@ -97,7 +97,7 @@ wire::FullSyncResponse SyncDevice(Call& call, const wire::FullSyncRequest& reque
 wire::DataPacket StoreSyncValues(Call& call, const wire::PlayerSyncValues& values)
 {
     CheckSyncValues(values);
-    call.store.players.SetSyncValues(call.caller, values, call.now);
+    call.caller = Required(call.store.players.SetSyncValues(call.token, values, call.now), StatusCode::INVALID_TOKEN);
     return {};
 }
 
