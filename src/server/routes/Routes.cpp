@@ -102,7 +102,7 @@ const std::vector<Route>& AllRoutes()
 {
     static const std::vector<Route> ROUTES{
         Bind(API_REGISTRATION, Writes, Register),
-        Alone(Bind(API_LOGIN, Reads, Login)),
+        OnItsOwn(Bind(API_LOGIN, Reads, Login)),
         Bind(API_FULL_DEVICE_SYNC, Writes, SyncDevice),
         OnItsOwn(Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues)),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
