@@ -116,10 +116,11 @@ TEST(Postgresql, EachRequestRunsAsManyStatementsAsItsRowSays)
         {"level highscores", 2, AtMostFour, [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "1").statusCode; }},
         {"login", 1, AtMostFour, [&] { return player.Post(API_LOGIN).statusCode; }},
         {"starclashgroup", 8, Open, [&] { return player.Get(API_STAR_CLASH_GROUP).statusCode; }},
-        {"team/members", 5, Open, [&] { return player.Get(API_TEAMS_MYTEAM_MEMBERS).statusCode; }},
-        {"playerinfo", 8, Open, [&] { return player.Get(API_PLAYERINFO, other).statusCode; }},
+        {"team/members", 2, Open, [&] { return player.Get(API_TEAMS_MYTEAM_MEMBERS).statusCode; }},
+        {"team/randomopen", 2, Open, [&] { return player.Post(API_TEAMS_RANDOM_OPEN, {.requestInt = 30}).statusCode; }},
+        {"playerinfo", 2, Open, [&] { return player.Get(API_PLAYERINFO, other).statusCode; }},
         // The first win of the level that the player is on, as the game sends it before the next level.
-        {"a win", 26, Open,
+        {"a win", 8, Open,
          [&] {
              return player
                  .Post(API_LEVEL_COMPLETION_LIST,
@@ -127,6 +128,12 @@ TEST(Postgresql, EachRequestRunsAsManyStatementsAsItsRowSays)
                  .statusCode;
          },
          [&] { player.SetLevel(player.level + 1); }},
+        {"fb/friends", 6, Open, [&] { return player.Get(API_FB_FRIENDS).statusCode; },
+         [&] {
+             for (int index = 0; TestPlayer & member : team) {
+                 member.LogInSocially(fmt::format("Friend {}", ++index));
+             }
+         }},
     };
     for (const Request& request : requests) {
         SCOPED_TRACE(request.name);
