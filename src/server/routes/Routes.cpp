@@ -78,6 +78,13 @@ Route Alone(Route route)
     return route;
 }
 
+/// For a rule whose one statement also finds the caller.
+Route OnItsOwn(Route route)
+{
+    route.scope = Route::Scope::OwnStatement;
+    return route;
+}
+
 HttpReply NoPicture(StatusCode code)
 {
     HttpReply reply = BareReply(code);
@@ -95,9 +102,9 @@ const std::vector<Route>& AllRoutes()
 {
     static const std::vector<Route> ROUTES{
         Bind(API_REGISTRATION, Writes, Register),
-        Alone(Bind(API_LOGIN, Reads, Login)),
+        OnItsOwn(Bind(API_LOGIN, Reads, Login)),
         Bind(API_FULL_DEVICE_SYNC, Writes, SyncDevice),
-        Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues),
+        OnItsOwn(Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues)),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
         Bind(API_CHANGE_COUNTRY, Writes, ChangeCountry),
         Alone(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
