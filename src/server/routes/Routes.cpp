@@ -78,6 +78,13 @@ Route Alone(Route route)
     return route;
 }
 
+/// For a rule whose one statement also finds the caller by the token.
+Route AloneWithCaller(Route route)
+{
+    route.scope = Route::Scope::OwnStatement;
+    return route;
+}
+
 HttpReply NoPicture(StatusCode code)
 {
     HttpReply reply = BareReply(code);
@@ -100,15 +107,15 @@ const std::vector<Route>& AllRoutes()
         Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
         Bind(API_CHANGE_COUNTRY, Writes, ChangeCountry),
-        Alone(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
+        AloneWithCaller(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
 
         Bind(API_LEVEL_COMPLETION_LIST, Writes, RecordWins),
-        Alone(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
+        AloneWithCaller(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
         Alone(Bind(API_MOVES_INFO, Reads, Moves)),
 
-        Alone(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
-        Alone(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
-        Alone(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
+        AloneWithCaller(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
+        AloneWithCaller(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
+        AloneWithCaller(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Bind(API_PLAYERINFO, Reads, PlayerInfo),
 
         Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup),

@@ -33,8 +33,8 @@ struct LevelStore {
 
     /// Keeps the score only if it beats the player's best.
     void OfferScore(Id playerId, int level, int score);
-    /// In one query.
-    LevelBoard BoardOf(int level, int count, Id playerId);
+    /// In one query, which finds the caller by the token too.
+    ForCaller<LevelBoard> BoardOf(const Digest& token, int level, int count);
 
     Connection& db;
 };

@@ -29,25 +29,27 @@ std::string OutlookQuery()
 {
     std::vector<std::string> parts;
     for (int competition = 0; competition < static_cast<int>(Outlook::COMPETITIONS); ++competition) {
-        parts.push_back(fmt::format("SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
-                                    "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
-                                    "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
-                                    static_cast<int>(LATEST_STARTED), competition, competition));
+        parts.push_back(
+            fmt::format("SELECT * FROM (SELECT {} AS kind, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
+                        "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
+                        "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
+                        static_cast<int>(LATEST_STARTED), competition, competition));
         parts.push_back(fmt::format(
             "SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, "
             "e.group_id, e.score, e.tick, 1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
             "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick)) "
-            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = ?1 AND e.competition = {} "
+            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = (SELECT id FROM caller) "
+            "AND e.competition = {} "
             "ORDER BY e.round_id DESC LIMIT 1) e{}",
             static_cast<int>(LATEST_ENTRY), competition, competition));
     }
     parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
-                                "(SELECT 1 FROM gifts WHERE receiver_id = ?1 AND NOT claimed)",
+                                "(SELECT 1 FROM gifts WHERE receiver_id = (SELECT id FROM caller) AND NOT claimed)",
                                 static_cast<int>(UNCLAIMED_GIFTS)));
     parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
-                                "WHERE player_id = ?1 AND NOT claimed",
+                                "WHERE player_id = (SELECT id FROM caller) AND NOT claimed",
                                 static_cast<int>(PENDING_REWARD)));
-    return fmt::format("{} ORDER BY 1, 2", fmt::join(parts, " UNION ALL "));
+    return WithCaller(fmt::format("{}", fmt::join(parts, " UNION ALL ")), "r.kind, r.id");
 }
 
 } // namespace
@@ -163,11 +165,12 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
            type);
 }
 
-Outlook RoundStore::OutlookOf(Id playerId, Time now)
+ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
     static const std::string SQL = OutlookQuery();
+    auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
     Outlook outlook;
-    for (OutlookRow& row : db.All<OutlookRow>(SQL, playerId, now)) {
+    for (OutlookRow& row : rows) {
         const auto competition = static_cast<std::size_t>(row.round.competition);
         switch (row.kind) {
         case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
@@ -184,7 +187,7 @@ Outlook RoundStore::OutlookOf(Id playerId, Time now)
                 {row.round.id, static_cast<Backend::PendingRewardType>(row.round.competition)});
         }
     }
-    return outlook;
+    return {std::move(caller), std::move(outlook)};
 }
 
 Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)

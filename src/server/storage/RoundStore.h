@@ -88,8 +88,8 @@ struct RoundStore {
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
-    /// In one query. The rewards that are not claimed come oldest first.
-    Outlook OutlookOf(Id playerId, Time now);
+    /// In one query, which finds the caller by the token too. The rewards that are not claimed come oldest first.
+    ForCaller<Outlook> OutlookOf(const Digest& token, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
     /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,
