@@ -110,5 +110,26 @@ TEST(Social, FriendsIncludeTheCallerAndHavePictures)
     EXPECT_EQ(anyone.Send({Verb::GET, "/profilepictures/profile_picture_/../private-key.pem#.png"}).status, 404);
 }
 
+TEST(Social, AFriendShowsOnceAsTheirFurthestAccountThatIsLoggedIn)
+{
+    const TestServer server;
+    TestPlayer ada{server, 5};
+    TestPlayer bobOnPhone{server, 9};
+    TestPlayer bobOnTablet{server, 30};
+    TestPlayer bobLoggedOut{server, 90};
+    TestPlayer carolLoggedOut{server, 12};
+    ada.LogInSocially("Ada");
+    for (TestPlayer* bob : {&bobOnPhone, &bobOnTablet, &bobLoggedOut}) {
+        bob->LogInSocially("Bob");
+    }
+    carolLoggedOut.LogInSocially("Carol");
+    for (TestPlayer* gone : {&bobLoggedOut, &carolLoggedOut}) {
+        ASSERT_TRUE(gone->Post(API_FB_LOGOUT).Succeeded());
+    }
+
+    const auto friends = ada.Get(API_FB_FRIENDS).profiles;
+    ASSERT_THAT(Column(friends, &FacebookCredentials::fbName), ElementsAre("Bob", "Ada"));
+    EXPECT_EQ(friends[0].backendUser->userID, bobOnTablet.userId);
+}
 } // namespace
 } // namespace server_test

@@ -29,29 +29,20 @@ bool IsStageOf(const Round& season, int level)
     return fmt::format(",{},", season.levels).find(fmt::format(",{},", level)) != std::string::npos;
 }
 
-void CountWin(const Call& call, const Win& win, const std::optional<Entry>& trial)
+void CountWin(const Call& call, Outlook& known, const Win& win, const std::optional<Entry>& trial)
 {
-    Store& store = call.store;
-    const Id playerId = call.caller.id;
+    const bool inTrial = trial && IsStageOf(trial->round, win.levelNumber);
     // A record doesn't say which season it is from, so one that is sent again across a season's start is known only by
     // its numbers.
-    if (store.levels.HasIdenticalWin(playerId, win)) {
+    if (!call.store.levels.CountWin(call.caller.id, inTrial ? trial->round.id : 0, win, inTrial ? win.stars : 0)) {
         return;
     }
-    store.levels.OfferScore(playerId, win.levelNumber, win.score);
-
-    const bool inTrial = trial && IsStageOf(trial->round, win.levelNumber);
-    if (!store.levels.AddWin(playerId, inTrial ? trial->round.id : 0, win)) {
-        return;
-    }
-    store.players.AddStars(playerId, win.stars);
-    if (inTrial) {
-        store.players.AddCrowns(playerId, win.stars);
-        Contribute(call, Competition::HeavenTrial, win.stars);
-    }
-    Contribute(call, Competition::StarClash, win.stars);
-    Contribute(call, Competition::TeamChest, win.stars);
-    Contribute(call, Competition::FriendlyFun, Backend::FriendlyFunPoints(win.score));
+    Scores scores{};
+    scores.at(static_cast<std::size_t>(Competition::StarClash)) = win.stars;
+    scores.at(static_cast<std::size_t>(Competition::TeamChest)) = win.stars;
+    scores.at(static_cast<std::size_t>(Competition::FriendlyFun)) = Backend::FriendlyFunPoints(win.score);
+    scores.at(static_cast<std::size_t>(Competition::HeavenTrial)) = inTrial ? win.stars : 0;
+    Contribute(call, known, scores);
 }
 
 wire::LevelScoreData ScoreView(const Call& call, const Player& player, const BestScore& best, bool wasInTrial)
@@ -76,10 +67,12 @@ wire::DataPacket RecordWins(Call& call, const wire::LevelCompletedDataList& requ
     Require(request.list.size() <= MOST_WINS_PER_UPLOAD);
     // The game sends a refused list again for ever, so one bad record must not hold up the good ones beside it.
     Require(request.list.empty() || std::ranges::any_of(request.list, IsPossible));
-    const auto trial = RunningEntry(call, call.caller, Competition::HeavenTrial);
+    // What the wins add to is read once, and kept up to date as they enter rounds.
+    Outlook known = call.store.rounds.Latest(call.caller.id, call.now);
+    const auto trial = IfRunning(call, known.latestEntries.at(static_cast<std::size_t>(Competition::HeavenTrial)));
     for (const Win& win : request.list) {
         if (IsPossible(win)) {
-            CountWin(call, win, trial);
+            CountWin(call, known, win, trial);
         }
     }
     return {};

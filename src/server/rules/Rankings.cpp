@@ -28,14 +28,14 @@ wire::TeamList TopTeams(Call& call)
 
 wire::PlayerInfoResponse PlayerInfo(Call& call)
 {
-    PlayerStore& players = call.store.players;
-    const Player player = Required(players.FindByUserId(call.argument), StatusCode::USER_NOT_FOUND);
+    const auto [player, worldRank, countryRank] =
+        Required(call.store.players.FindRankedByUserId(call.argument), StatusCode::USER_NOT_FOUND);
     return {
         .user = UserView(call, player),
         .totalStars = player.stars,
         .lastSeen = TimeAgoText(call.now - player.seenAt),
-        .countryRank = players.CountryRank(player),
-        .worldRank = players.WorldRank(player),
+        .countryRank = countryRank,
+        .worldRank = worldRank,
         .heavenTrialStarsTotal = player.crowns,
     };
 }

@@ -47,21 +47,59 @@ void PayTeamChest(RoundStore& rounds, const Entry& entry)
     }
 }
 
+/// Enters the caller into the round with a first score.
+Entry Join(const Call& call, Round round, int score)
+{
+    RoundStore& rounds = call.store.rounds;
+    if (round.id == 0) {
+        round.levels = round.competition == Competition::HeavenTrial ? DrawTrialLevels(round) : "";
+        round.id = rounds.Create(round);
+    } else {
+        // Those who enter at once take turns, so that each finds the group that the last one filled or opened.
+        rounds.Lock(round.id);
+    }
+    const auto group = GroupToJoin(call, round);
+    const Id groupId = group ? group->id : rounds.CreateGroup(round.id, GroupTeam(call, round));
+    rounds.Enter(call.caller.id, round, groupId, score);
+    return {round, groupId};
+}
+
+void AddAll(const Call& call, std::vector<Addition>& additions)
+{
+    call.store.rounds.AddScores(call.caller.id, additions);
+    additions.clear();
+}
+
+/// Keeps the score for the caller's running entry, to be added with the others of the win, or enters them with it.
+/// What was kept is added first, so that the groups are still taken in the order of the additions.
+Entry Add(const Call& call, const Round& round, const std::optional<Entry>& running, int score,
+          std::vector<Addition>& additions)
+{
+    if (running) {
+        additions.push_back({*running, score});
+        return *running;
+    }
+    AddAll(call, additions);
+    return Join(call, round, score);
+}
+
 /// The chest opens at the moment when the goal is met, and takes no stars after that.
-void FillTeamChest(const Call& call, const Round& round, int stars)
+std::optional<Entry> FillTeamChest(const Call& call, const Round& round, const std::optional<Entry>& running, int stars,
+                                   std::vector<Addition>& additions)
 {
     // The members' stars go in one at a time, so that the one that meets the goal is known.
     call.store.teams.Lock(call.caller.teamId);
     const auto group = GroupToJoin(call, round);
     const int before = group ? group->score : 0;
     if (before >= round.target) {
-        return;
+        return std::nullopt;
     }
-    const Entry entry = Enter(call, round);
-    call.store.rounds.AddScore(call.caller.id, entry, stars);
+    const Entry entry = Add(call, round, running, stars, additions);
     if (stars >= round.target - before) {
+        AddAll(call, additions);
         PayTeamChest(call.store.rounds, entry);
     }
+    return entry;
 }
 
 std::optional<PendingRewardType> Prize(const Round& round, const Group& group, int position)
@@ -141,37 +179,40 @@ std::optional<Group> GroupToJoin(const Call& call, const Round& round)
     return full ? std::nullopt : group;
 }
 
-Entry Enter(const Call& call, Round round)
+Entry Enter(const Call& call, const Round& round)
 {
     if (const auto entry = RunningEntry(call, call.caller, round.competition)) {
         return *entry;
     }
-    RoundStore& rounds = call.store.rounds;
-    if (round.id == 0) {
-        round.levels = round.competition == Competition::HeavenTrial ? DrawTrialLevels(round) : "";
-        round.id = rounds.Create(round);
-    } else {
-        // Those who enter at once take turns, so that each finds the group that the last one filled or opened.
-        rounds.Lock(round.id);
-    }
-    const auto group = GroupToJoin(call, round);
-    const Id groupId = group ? group->id : rounds.CreateGroup(round.id, GroupTeam(call, round));
-    rounds.Enter(call.caller.id, round, groupId);
-    return {round, groupId};
+    return Join(call, round, 0);
 }
 
-void Contribute(const Call& call, Competition competition, int score)
+void Contribute(const Call& call, Outlook& known, const Scores& scores)
 {
-    const auto round =
-        score > 0 && IsEligible(call.caller, competition) ? RunningRound(call, competition) : std::nullopt;
-    if (!round) {
-        return;
+    // A group's members wait for each other's row, so the groups are written last and together, and in one order by
+    // every writer. The chest goes first, as it waits for the team.
+    static constexpr Competition ORDER[] = {Competition::TeamChest, Competition::HeavenTrial, Competition::StarClash,
+                                            Competition::FriendlyFun};
+    std::vector<Addition> additions;
+    for (const Competition competition : ORDER) {
+        const auto index = static_cast<std::size_t>(competition);
+        const int score = scores.at(index);
+        const auto round = score > 0 && IsEligible(call.caller, competition)
+                               ? RunningRound(call, competition, known.latestStarted.at(index))
+                               : std::nullopt;
+        if (!round) {
+            continue;
+        }
+        const auto running = IfRunning(call, known.latestEntries.at(index));
+        const auto entry = competition == Competition::TeamChest
+                               ? FillTeamChest(call, *round, running, score, additions)
+                               : Add(call, *round, running, score, additions);
+        if (entry) {
+            known.latestStarted.at(index) = entry->round;
+            known.latestEntries.at(index) = entry;
+        }
     }
-    if (competition == Competition::TeamChest) {
-        FillTeamChest(call, *round, score);
-    } else {
-        call.store.rounds.AddScore(call.caller.id, Enter(call, *round), score);
-    }
+    AddAll(call, additions);
 }
 
 void SettleDueRounds(Store& store, Time now)

@@ -22,10 +22,15 @@ std::optional<Entry> IfRunning(const Call& call, std::optional<Entry> entry);
 std::optional<Group> GroupToJoin(const Call& call, const Round& round);
 
 /// Entering twice changes nothing.
-Entry Enter(const Call& call, Round round);
+Entry Enter(const Call& call, const Round& round);
 
-/// Adds to the caller's score, if the competition is running and open to them. A first score enters them.
-void Contribute(const Call& call, Competition competition, int score);
+/// What one win adds, by competition.
+using Scores = std::array<int, Outlook::COMPETITIONS>;
+
+/// Adds to the caller's scores in the competitions that are running and open to them. A first score enters them.
+/// `known` holds the latest rounds and the caller's entries as `RoundStore::Latest` read them, and learns what this
+/// stores.
+void Contribute(const Call& call, Outlook& known, const Scores& scores);
 
 /// Pays the prizes of every round that has ended, however long ago, and marks it settled in the same transaction.
 void SettleDueRounds(Store& store, Time now);

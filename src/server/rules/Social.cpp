@@ -107,10 +107,10 @@ wire::FacebookCredentialsList Friends(Call& call)
     Require(call.caller.socialActive, StatusCode::FACEBOOK_CREDENTIALS_NOT_SET);
     const Identity own = call.store.social.LinkOf(call.caller.id).identity;
     std::vector<Friend> friends{{call.caller, own.name}};
-    for (const Identity& identity : OpenProvider(call)->FriendsOf(own)) {
-        if (const auto player = call.store.social.FurthestLoggedInAccount(identity.id)) {
-            friends.push_back({*player, identity.name});
-        }
+    const std::vector<Identity> identities = OpenProvider(call)->FriendsOf(own);
+    for (auto& [player, identityId] : call.store.social.FurthestLoggedInAccounts(identities)) {
+        const auto identity = std::ranges::find(identities, identityId, &Identity::id);
+        friends.push_back({std::move(player), identity->name});
     }
     std::ranges::sort(friends, {}, &Friend::RankKey);
 

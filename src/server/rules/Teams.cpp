@@ -127,15 +127,17 @@ wire::TeamList SearchTeams(Call& call, const wire::StringRequest& request)
 
 wire::BackendUserList TeamMembers(Call& call)
 {
-    const Id teamId = OwnTeamId(call);
-    const bool callerLeads = call.store.teams.Find(teamId)->leaderId == call.caller.id;
-    const std::vector<Player> members = call.store.teams.Members(teamId);
-    wire::BackendUserList list{.users = RankedUsers(call, members)};
+    const std::vector<TeamMember> members = call.store.teams.MembersSeenBy(OwnTeamId(call), call.caller.id);
+    std::vector<Player> players;
+    for (const TeamMember& member : members) {
+        players.push_back(member.player);
+    }
+    wire::BackendUserList list{.users = RankedUsers(call, players)};
     for (std::size_t index = 0; index < members.size(); ++index) {
         wire::BackendUser& user = list.users[index];
-        user.canBeKicked = callerLeads && !user.IsMine;
+        user.canBeKicked = members[index].leaderId == call.caller.id && !user.IsMine;
         // The flag shows the give button, which is of no use to someone who has given.
-        user.requestingHelp = user.requestingHelp && !call.store.help.HasGiven(call.caller, members[index]);
+        user.requestingHelp = user.requestingHelp && !members[index].helpedByViewer;
     }
     return list;
 }

@@ -30,9 +30,8 @@ std::string BoardQuery()
             "ORDER BY b.score DESC, b.tick LIMIT ?3) top "
             "UNION ALL SELECT {1}, {2}, coalesce(b.score, 0), CAST(CASE WHEN b.score IS NULL "
             "THEN 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2), 0) "
-            "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2 AND thousands > b.score / "
-            "1000), "
-            "0) + (SELECT count(*) FROM best_scores o WHERE o.level = ?2 "
+            "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2 "
+            "AND thousands > b.score / 1000), 0) + (SELECT count(*) FROM best_scores o WHERE o.level = ?2 "
             "AND o.score BETWEEN b.score AND b.score / 1000 * 1000 + 999 AND (o.score > b.score OR o.tick < b.tick)) "
             "END AS BIGINT), {3}, coalesce(b.tick, 0) "
             "FROM players p LEFT JOIN best_scores b ON b.player_id = p.id AND b.level = ?2 "
@@ -43,25 +42,44 @@ std::string BoardQuery()
 
 } // namespace
 
-bool LevelStore::HasIdenticalWin(Id playerId, const Win& win)
+bool LevelStore::CountWin(Id playerId, Id season, const Win& win, int crowns)
 {
-    return db.Number("SELECT 1 FROM wins WHERE player_id = ? AND level = ? "
-                     "AND (stars, score, attempts, average_moves) = (?, ?, ?, ?)",
-                     playerId, win.levelNumber, win.stars, win.score, win.attempts, win.averageMoves);
-}
-
-bool LevelStore::AddWin(Id playerId, Id season, const Win& win)
-{
-    return db.Run("INSERT INTO wins VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING", playerId, win.levelNumber,
-                  season, win.stars, win.score, win.attempts, win.averageMoves);
-}
-
-void LevelStore::OfferScore(Id playerId, int level, int score)
-{
+    if (db.Kind() == Engine::Postgresql) {
+        // One round trip: the parts see the same rows, and the stars wait for the win that they come with.
+        return db.Number("WITH fresh AS (SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM wins WHERE player_id = ?1 "
+                         "AND level = ?2 AND (stars, score, attempts, average_moves) = (?4, ?5, ?6, ?7))), "
+                         "best AS (INSERT INTO best_scores SELECT ?1, ?2, ?5, nextval('ticks') FROM fresh "
+                         "ON CONFLICT (player_id, level) DO UPDATE SET score = excluded.score, tick = excluded.tick "
+                         "WHERE excluded.score > best_scores.score), "
+                         "won AS (INSERT INTO wins SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 FROM fresh "
+                         "ON CONFLICT DO NOTHING RETURNING 1), "
+                         "paid AS (UPDATE players SET stars = stars + ?4, crowns = crowns + ?8, "
+                         "tick = CASE WHEN ?8 > 0 THEN nextval('ticks') ELSE tick END "
+                         "WHERE id = ?1 AND EXISTS (SELECT 1 FROM won)) "
+                         "SELECT count(*) FROM won",
+                         playerId, win.levelNumber, season, win.stars, win.score, win.attempts, win.averageMoves,
+                         crowns) > 0;
+    }
+    if (db.Number("SELECT 1 FROM wins WHERE player_id = ? AND level = ? "
+                  "AND (stars, score, attempts, average_moves) = (?, ?, ?, ?)",
+                  playerId, win.levelNumber, win.stars, win.score, win.attempts, win.averageMoves)) {
+        return false;
+    }
     db.Run("INSERT INTO best_scores VALUES (?, ?, ?, ?) "
            "ON CONFLICT (player_id, level) DO UPDATE SET score = excluded.score, tick = excluded.tick "
            "WHERE excluded.score > best_scores.score",
-           playerId, level, score, db.NextTick());
+           playerId, win.levelNumber, win.score, db.NextTick());
+    if (!db.Run("INSERT INTO wins VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING", playerId, win.levelNumber,
+                season, win.stars, win.score, win.attempts, win.averageMoves)) {
+        return false;
+    }
+    if (crowns > 0) {
+        db.Run("UPDATE players SET stars = stars + ?, crowns = crowns + ?, tick = ? WHERE id = ?", win.stars, crowns,
+               db.NextTick(), playerId);
+    } else {
+        db.Run("UPDATE players SET stars = stars + ? WHERE id = ?", win.stars, playerId);
+    }
+    return true;
 }
 
 ForCaller<LevelBoard> LevelStore::BoardOf(const Digest& token, int level, int count)

@@ -26,13 +26,10 @@ struct LevelBoard {
 struct LevelStore {
     using Win = Backend::DataStructures::LevelCompletedData;
 
-    /// Whether this very record is stored already, under any season.
-    bool HasIdenticalWin(Id playerId, const Win& win);
-    /// The season is the trial's round, or 0 outside it. Answers whether it is the level's first win there.
-    bool AddWin(Id playerId, Id season, const Win& win);
-
-    /// Keeps the score only if it beats the player's best.
-    void OfferScore(Id playerId, int level, int score);
+    /// Stores a win unless this very record is stored already, under any season: offers its score to the player's
+    /// best, and on the level's first win in the season adds its stars, and the crowns, to the player's. The season is
+    /// the trial's round, or 0 outside it. Answers whether it was that first win.
+    bool CountWin(Id playerId, Id season, const Win& win, int crowns);
     /// In one query, which finds the caller by the token too.
     ForCaller<LevelBoard> BoardOf(const Digest& token, int level, int count);
 

@@ -6,13 +6,7 @@
 namespace server {
 namespace {
 
-constexpr std::string_view WORLD = "";
 constexpr std::string_view TOP_ORDER = "r.level DESC, r.crowns DESC, r.tick";
-
-int PlayersAboveLevel(Connection& db, std::string_view country, int level)
-{
-    return db.Number("SELECT sum(players) FROM level_census WHERE country = ? AND level > ?", country, level);
-}
 
 } // namespace
 
@@ -41,6 +35,24 @@ std::optional<Player> PlayerStore::FindByUserId(std::string_view userId)
     }
     static const auto SQL = SelectPlayer("FROM players p WHERE user_id = lower(?)");
     return db.First<Player>(SQL, userId);
+}
+
+std::optional<RankedPlayer> PlayerStore::FindRankedByUserId(std::string_view userId)
+{
+    if (!Backend::Unicode::IsStorable(userId)) {
+        return std::nullopt;
+    }
+    // Those on higher levels are counted by the census, those level with the player one by one.
+    static const auto SQL = SelectPlayer(
+        ", 1 + (SELECT coalesce(sum(c.players), 0) FROM level_census c WHERE c.country = '' AND c.level > p.level) "
+        "+ (SELECT count(*) FROM players o "
+        "WHERE o.level = p.level AND o.crowns >= p.crowns AND (o.crowns > p.crowns OR o.tick < p.tick)), "
+        "1 + (SELECT coalesce(sum(c.players), 0) FROM level_census c WHERE c.country = p.country AND c.level > "
+        "p.level) "
+        "+ (SELECT count(*) FROM players o WHERE o.country = p.country "
+        "AND o.level = p.level AND o.crowns >= p.crowns AND (o.crowns > p.crowns OR o.tick < p.tick)) "
+        "FROM players p WHERE p.user_id = lower(?)");
+    return db.First<RankedPlayer>(SQL, userId);
 }
 
 std::optional<Player> PlayerStore::FindByToken(const Digest& token)
@@ -143,21 +155,6 @@ ForCaller<std::vector<Player>> PlayerStore::CountryTop(const Digest& token, int 
                                                     "ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
                                        TOP_ORDER);
     return AllWithCaller<Player>(db, SQL, token, count);
-}
-
-int PlayerStore::WorldRank(const Player& player)
-{
-    return 1 + PlayersAboveLevel(db, WORLD, player.level) +
-           db.Number("SELECT count(*) FROM players WHERE level = ?1 AND crowns >= ?2 AND (crowns > ?2 OR tick < ?3)",
-                     player.level, player.crowns, player.tick);
-}
-
-int PlayerStore::CountryRank(const Player& player)
-{
-    return 1 + PlayersAboveLevel(db, player.country, player.level) +
-           db.Number("SELECT count(*) FROM players "
-                     "WHERE country = ?1 AND level = ?2 AND crowns >= ?3 AND (crowns > ?3 OR tick < ?4)",
-                     player.country, player.level, player.crowns, player.tick);
 }
 
 } // namespace server

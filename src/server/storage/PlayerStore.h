@@ -8,6 +8,15 @@ namespace server {
 /// The numbers are stored.
 enum class SyncPurpose { Device = 0, Social = 1 };
 
+/// A player with their places in the world's and their country's rankings.
+struct RankedPlayer {
+    Player player;
+    int worldRank = 0;
+    int countryRank = 0;
+
+    auto Columns() { return std::tie(player, worldRank, countryRank); }
+};
+
 struct PlayerStore {
     using SyncValues = Backend::DataStructures::PlayerSyncValues;
 
@@ -45,8 +54,8 @@ struct PlayerStore {
     ForCaller<std::vector<Player>> WorldTop(const Digest& token, int count);
     /// Of the caller's country.
     ForCaller<std::vector<Player>> CountryTop(const Digest& token, int count);
-    int WorldRank(const Player& player);
-    int CountryRank(const Player& player);
+    /// Like `FindByUserId`, with the player's ranks read in the same query.
+    std::optional<RankedPlayer> FindRankedByUserId(std::string_view userId);
 
     Connection& db;
 };

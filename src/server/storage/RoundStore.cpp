@@ -25,8 +25,11 @@ struct OutlookRow {
 
 enum OutlookKind { LATEST_STARTED, LATEST_ENTRY, UNCLAIMED_GIFTS, PENDING_REWARD };
 
-std::string OutlookQuery()
+/// Without `whole`, only the rounds and entries, and no positions, for the player ?1. With it, for the caller that the
+/// token names.
+std::string OutlookQuery(bool whole)
 {
+    const std::string_view player = whole ? "(SELECT id FROM caller)" : "?1";
     std::vector<std::string> parts;
     for (int competition = 0; competition < static_cast<int>(Outlook::COMPETITIONS); ++competition) {
         parts.push_back(
@@ -36,20 +39,48 @@ std::string OutlookQuery()
                         static_cast<int>(LATEST_STARTED), competition, competition));
         parts.push_back(fmt::format(
             "SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, "
-            "e.group_id, e.score, e.tick, 1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
-            "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick)) "
-            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = (SELECT id FROM caller) "
-            "AND e.competition = {} "
+            "e.group_id, e.score, e.tick, {} "
+            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = {} AND e.competition = {} "
             "ORDER BY e.round_id DESC LIMIT 1) e{}",
-            static_cast<int>(LATEST_ENTRY), competition, competition));
+            static_cast<int>(LATEST_ENTRY),
+            whole ? "1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
+                    "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick))"
+                  : "0",
+            player, competition, competition));
     }
-    parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
-                                "(SELECT 1 FROM gifts WHERE receiver_id = (SELECT id FROM caller) AND NOT claimed)",
-                                static_cast<int>(UNCLAIMED_GIFTS)));
-    parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
-                                "WHERE player_id = (SELECT id FROM caller) AND NOT claimed",
-                                static_cast<int>(PENDING_REWARD)));
-    return WithCaller(fmt::format("{}", fmt::join(parts, " UNION ALL ")), "r.kind, r.id");
+    if (whole) {
+        parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
+                                    "(SELECT 1 FROM gifts WHERE receiver_id = {} AND NOT claimed)",
+                                    static_cast<int>(UNCLAIMED_GIFTS), player));
+        parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
+                                    "WHERE player_id = {} AND NOT claimed",
+                                    static_cast<int>(PENDING_REWARD), player));
+    }
+    const std::string rows = fmt::format("{}", fmt::join(parts, " UNION ALL "));
+    return whole ? WithCaller(rows, "r.kind, r.id") : rows + " ORDER BY 1, 2";
+}
+
+Outlook ToOutlook(std::vector<OutlookRow> rows)
+{
+    Outlook outlook;
+    for (OutlookRow& row : rows) {
+        const auto competition = static_cast<std::size_t>(row.round.competition);
+        switch (row.kind) {
+        case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
+        case LATEST_ENTRY:
+            outlook.latestEntries.at(competition) = Entry{std::move(row.round), row.groupId, row.score, row.tick};
+            if (competition == static_cast<std::size_t>(Competition::HeavenTrial)) {
+                outlook.trialPosition = row.position;
+            }
+            break;
+        case UNCLAIMED_GIFTS: outlook.hasUnclaimedGifts = true; break;
+        default:
+            // A reward's row holds its id and type where a round's hold its own.
+            outlook.pendingRewards.push_back(
+                {row.round.id, static_cast<Backend::PendingRewardType>(row.round.competition)});
+        }
+    }
+    return outlook;
 }
 
 } // namespace
@@ -121,11 +152,21 @@ std::vector<Standing> RoundStore::Standings(Id groupId)
     return db.All<Standing>(SQL, groupId);
 }
 
-void RoundStore::Enter(Id playerId, const Round& round, Id groupId)
+void RoundStore::Enter(Id playerId, const Round& round, Id groupId, int score)
 {
-    db.Run("INSERT INTO entries (player_id, competition, round_id, group_id, tick) VALUES (?, ?, ?, ?, ?)", playerId,
-           round.competition, round.id, groupId, db.NextTick());
-    db.Run("UPDATE round_groups SET members = members + 1 WHERE id = ?", groupId);
+    // Scores travel as 32-bit numbers.
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("WITH entered AS (INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
+               "VALUES (?1, ?2, ?3, ?4, min(?5, 2147483647), nextval('ticks'))) "
+               "UPDATE round_groups SET members = members + 1, score = min(score + ?5, 2147483647) WHERE id = ?4",
+               playerId, round.competition, round.id, groupId, score);
+        return;
+    }
+    db.Run("INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
+           "VALUES (?, ?, ?, ?, min(?, 2147483647), ?)",
+           playerId, round.competition, round.id, groupId, score, db.NextTick());
+    db.Run("UPDATE round_groups SET members = members + 1, score = min(score + ?, 2147483647) WHERE id = ?", score,
+           groupId);
 }
 
 void RoundStore::Withdraw(Id playerId, const Entry& entry)
@@ -146,10 +187,45 @@ std::optional<Entry> RoundStore::LatestEntry(Id playerId, Competition competitio
 void RoundStore::AddScore(Id playerId, const Entry& entry, int score)
 {
     // Scores travel as 32-bit numbers.
+    if (db.Kind() == Engine::Postgresql) {
+        db.Run("WITH added AS (UPDATE entries SET score = min(score + ?1, 2147483647), tick = nextval('ticks') "
+               "WHERE player_id = ?2 AND competition = ?3 AND round_id = ?4) "
+               "UPDATE round_groups SET score = min(score + ?1, 2147483647) WHERE id = ?5",
+               score, playerId, entry.round.competition, entry.round.id, entry.groupId);
+        return;
+    }
     db.Run("UPDATE entries SET score = min(score + ?, 2147483647), tick = ? "
            "WHERE player_id = ? AND competition = ? AND round_id = ?",
            score, db.NextTick(), playerId, entry.round.competition, entry.round.id);
     db.Run("UPDATE round_groups SET score = min(score + ?, 2147483647) WHERE id = ?", score, entry.groupId);
+}
+
+void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
+{
+    if (additions.size() > Outlook::COMPETITIONS) {
+        throw std::invalid_argument("more scores to add than there are competitions");
+    }
+    if (db.Kind() == Engine::Sqlite || additions.size() <= 1) {
+        for (const auto& [entry, score] : additions) {
+            AddScore(playerId, entry, score);
+        }
+        return;
+    }
+    // The rows left over match nothing.
+    std::array<Addition, Outlook::COMPETITIONS> all{};
+    std::ranges::copy(additions, all.begin());
+    const auto& [a, b, c, d] = all;
+    db.Run("WITH added (n, competition, round_id, group_id, score) AS (VALUES (1, ?2, ?3, ?4, ?5), "
+           "(2, ?6, ?7, ?8, ?9), (3, ?10, ?11, ?12, ?13), (4, ?14, ?15, ?16, ?17)), "
+           "taken AS (SELECT g.id FROM round_groups g JOIN added a ON a.group_id = g.id ORDER BY a.n "
+           "FOR NO KEY UPDATE OF g), "
+           "scored AS (UPDATE entries e SET score = min(e.score + a.score, 2147483647), tick = nextval('ticks') "
+           "FROM added a WHERE e.player_id = ?1 AND e.competition = a.competition AND e.round_id = a.round_id) "
+           "UPDATE round_groups g SET score = min(g.score + a.score, 2147483647) FROM added a "
+           "WHERE g.id = a.group_id AND EXISTS (SELECT 1 FROM taken)",
+           playerId, a.entry.round.competition, a.entry.round.id, a.entry.groupId, a.score, b.entry.round.competition,
+           b.entry.round.id, b.entry.groupId, b.score, c.entry.round.competition, c.entry.round.id, c.entry.groupId,
+           c.score, d.entry.round.competition, d.entry.round.id, d.entry.groupId, d.score);
 }
 
 int RoundStore::Position(const Entry& entry)
@@ -167,27 +243,15 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
 
 ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
-    static const std::string SQL = OutlookQuery();
+    static const std::string SQL = OutlookQuery(true);
     auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
-    Outlook outlook;
-    for (OutlookRow& row : rows) {
-        const auto competition = static_cast<std::size_t>(row.round.competition);
-        switch (row.kind) {
-        case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
-        case LATEST_ENTRY:
-            outlook.latestEntries.at(competition) = Entry{std::move(row.round), row.groupId, row.score, row.tick};
-            if (competition == static_cast<std::size_t>(Competition::HeavenTrial)) {
-                outlook.trialPosition = row.position;
-            }
-            break;
-        case UNCLAIMED_GIFTS: outlook.hasUnclaimedGifts = true; break;
-        default:
-            // A reward's row holds its id and type where a round's hold its own.
-            outlook.pendingRewards.push_back(
-                {row.round.id, static_cast<Backend::PendingRewardType>(row.round.competition)});
-        }
-    }
-    return {std::move(caller), std::move(outlook)};
+    return {std::move(caller), ToOutlook(std::move(rows))};
+}
+
+Outlook RoundStore::Latest(Id playerId, Time now)
+{
+    static const std::string SQL = OutlookQuery(false);
+    return ToOutlook(db.All<OutlookRow>(SQL, playerId, now));
 }
 
 Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)

@@ -6,6 +6,7 @@
 #include "server/storage/Player.h"
 
 #include <array>
+#include <span>
 
 namespace server {
 
@@ -38,6 +39,12 @@ struct Entry {
     Id tick = 0;
 
     auto Columns() { return std::tie(round, groupId, score, tick); }
+};
+
+/// A score to add to an entry.
+struct Addition {
+    Entry entry;
+    int score = 0;
 };
 
 struct Reward {
@@ -79,17 +86,23 @@ struct RoundStore {
     /// Best first; of equal scores, the earlier ranks higher.
     std::vector<Standing> Standings(Id groupId);
 
-    void Enter(Id playerId, const Round& round, Id groupId);
+    /// With a first score, which the group gains too.
+    void Enter(Id playerId, const Round& round, Id groupId, int score = 0);
     /// The group keeps the score that the player brought it.
     void Withdraw(Id playerId, const Entry& entry);
     std::optional<Entry> LatestEntry(Id playerId, Competition competition);
     void AddScore(Id playerId, const Entry& entry, int score);
+    /// To as many of the player's entries, in different rounds, as there are competitions, at once. The groups' rows
+    /// are taken in the order given, so that writers that keep one order never wait for each other in a circle.
+    void AddScores(Id playerId, std::span<const Addition> additions);
     int Position(const Entry& entry);
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
     /// In one query, which finds the caller by the token too. The rewards that are not claimed come oldest first.
     ForCaller<Outlook> OutlookOf(const Digest& token, Time now);
+    /// The outlook's rounds and entries alone, without positions, gifts or rewards.
+    Outlook Latest(Id playerId, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
     /// may have been lost; the game grants each reward once.
     /// SUCCESS for the claim that took the reward, whenever it asks again; ALREADY_CLAIMED for any other claim of it,

@@ -31,11 +31,30 @@ std::optional<Player> SocialStore::FurthestOtherAccount(std::string_view identit
     return db.First<Player>(SQL, identityId, playerId);
 }
 
-std::optional<Player> SocialStore::FurthestLoggedInAccount(std::string_view identityId)
+std::vector<LinkedPlayer> SocialStore::FurthestLoggedInAccounts(const std::vector<Identity>& identities)
 {
-    static const auto SQL =
-        SelectPlayer("FROM players p WHERE social_id = ? AND social_active ORDER BY level DESC, seen_at DESC LIMIT 1");
-    return db.First<Player>(SQL, identityId);
+    // A fixed number of places keeps the statement's text fixed; the spare ones repeat an id, which changes nothing.
+    constexpr std::size_t BATCH = 100;
+    static const std::string SQL = [] {
+        std::string places = "?";
+        for (std::size_t place = 1; place < BATCH; ++place) {
+            places += ", ?";
+        }
+        return SelectPlayer(", p.social_id FROM (SELECT *, row_number() OVER "
+                            "(PARTITION BY social_id ORDER BY level DESC, seen_at DESC) AS furthest "
+                            "FROM players WHERE social_active AND social_id IN (" +
+                            places + ")) p WHERE furthest = 1");
+    }();
+    std::vector<LinkedPlayer> found;
+    for (std::size_t first = 0; first < identities.size(); first += BATCH) {
+        std::array<std::string_view, BATCH> ids;
+        for (std::size_t place = 0; place < BATCH; ++place) {
+            ids[place] = identities[std::min(first + place, identities.size() - 1)].id;
+        }
+        std::ranges::move(std::apply([&](const auto&... id) { return db.All<LinkedPlayer>(SQL, id...); }, ids),
+                          std::back_inserter(found));
+    }
+    return found;
 }
 
 Identity SocialStore::OpenStandInAccount(const Identity& fresh, std::string_view foldedName)

@@ -20,6 +20,14 @@ struct SocialLink {
     auto Columns() { return std::tie(identity, synced); }
 };
 
+/// A player found by the identity that they are logged in with.
+struct LinkedPlayer {
+    Player player;
+    std::string identityId;
+
+    auto Columns() { return std::tie(player, identityId); }
+};
+
 struct SocialStore {
     SocialLink LinkOf(Id playerId);
     void LogIn(Id playerId, const SocialLink& link);
@@ -28,7 +36,8 @@ struct SocialStore {
 
     /// Of the other accounts with this identity that have sync values, the one that is furthest.
     std::optional<Player> FurthestOtherAccount(std::string_view identityId, Id playerId);
-    std::optional<Player> FurthestLoggedInAccount(std::string_view identityId);
+    /// For each identity that has any, the furthest of the accounts that are logged in with it, in no order.
+    std::vector<LinkedPlayer> FurthestLoggedInAccounts(const std::vector<Identity>& identities);
 
     /// Makes the stand-in provider's account with this folded name, unless there is one already.
     Identity OpenStandInAccount(const Identity& fresh, std::string_view foldedName);

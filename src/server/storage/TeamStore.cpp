@@ -3,6 +3,7 @@
 #include "online/packets/Limits.h"
 #include "online/packets/Unicode.h"
 
+#include <limits>
 #include <random>
 
 namespace server {
@@ -82,6 +83,16 @@ std::vector<Player> TeamStore::Members(Id id)
     return db.All<Player>(SQL, id);
 }
 
+std::vector<TeamMember> TeamStore::MembersSeenBy(Id id, Id viewerId)
+{
+    static const auto SQL =
+        SelectPlayer(", t.leader_id, EXISTS (SELECT 1 FROM gifts g "
+                     "WHERE g.receiver_id = p.id AND g.asked_at = p.help_asked_at AND g.giver_id = ?2) "
+                     "FROM players p JOIN teams t ON t.id = p.team_id WHERE p.team_id = ?1 "
+                     "ORDER BY p.level DESC, p.crowns DESC, p.tick");
+    return db.All<TeamMember>(SQL, id, viewerId);
+}
+
 std::optional<Id> TeamStore::LongestServingMember(Id id)
 {
     return db.First<Id>("SELECT id FROM players WHERE team_id = ? ORDER BY joined_tick LIMIT 1", id);
@@ -107,12 +118,14 @@ std::vector<TeamRecord> TeamStore::Search(std::string_view text, int count)
 
 std::vector<TeamRecord> TeamStore::SomeOpenTo(int level, int count)
 {
-    static const auto SQL = SelectTeams("WHERE id > ?1 AND members < ?2 AND required_level <= ?3 UNION ALL ") +
-                            SelectTeams("WHERE id <= ?1 AND members < ?2 AND required_level <= ?3 LIMIT ?4");
+    // The place is a random number taken modulo the highest id, so that one query finds it and the teams.
+    static const auto SQL =
+        "WITH place AS (SELECT coalesce(?1 % max(id), 0) AS start FROM teams) " +
+        SelectTeams("WHERE id > (SELECT start FROM place) AND members < ?2 AND required_level <= ?3 UNION ALL ") +
+        SelectTeams("WHERE id <= (SELECT start FROM place) AND members < ?2 AND required_level <= ?3 LIMIT ?4");
     thread_local std::mt19937_64 random{std::random_device{}()};
-    const Id last = db.First<Id>("SELECT max(id) FROM teams").value_or(0);
-    const Id start = last > 0 ? std::uniform_int_distribution<Id>{0, last - 1}(random) : 0;
-    return db.All<TeamRecord>(SQL, start, Backend::Limits::TEAM_SIZE, level, count);
+    const Id draw = std::uniform_int_distribution<Id>{0, std::numeric_limits<Id>::max()}(random);
+    return db.All<TeamRecord>(SQL, draw, Backend::Limits::TEAM_SIZE, level, count);
 }
 
 } // namespace server

@@ -19,6 +19,15 @@ struct TeamRecord {
     auto Columns() { return std::tie(id, name, description, badge, requiredLevel, leaderId, members, score, helps); }
 };
 
+/// A member as a team mate sees them.
+struct TeamMember {
+    Player player;
+    Id leaderId = 0;             ///< Of their team.
+    bool helpedByViewer = false; ///< The viewer has answered the member's latest request for lives.
+
+    auto Columns() { return std::tie(player, leaderId, helpedByViewer); }
+};
+
 /// What a player's own view and their team's need, read at once.
 struct OwnFacts {
     std::optional<Entry> latestTrialEntry; ///< As `RoundStore::LatestEntry` finds it.
@@ -40,6 +49,8 @@ struct TeamStore {
     void RemoveMember(Id playerId);
     /// In the order of the rankings.
     std::vector<Player> Members(Id id);
+    /// The same, with what the viewer needs to know of each, in one query.
+    std::vector<TeamMember> MembersSeenBy(Id id, Id viewerId);
     std::optional<Id> LongestServingMember(Id id);
     void SetLeader(Id id, Id playerId);
 
