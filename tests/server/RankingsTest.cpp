@@ -27,6 +27,25 @@ TEST(Rankings, GoByLevelAndThenByWhoWasFirst)
     EXPECT_EQ(best.Get(API_PLAYERINFO, "' OR 1=1 --").statusCode, StatusCode::USER_NOT_FOUND);
 }
 
+TEST(Rankings, WhoReachesALevelLaterIsBehindHoweverOftenTheLevelIsSent)
+{
+    const TestServer server;
+    TestPlayer older{server, 10};
+    TestPlayer newer{server, 10};
+    newer.SetLevel(11);
+    older.SetLevel(11);
+    newer.SetLevel(11);
+    older.SetLevel(11);
+
+    EXPECT_THAT(Column(older.Get(API_HIGHSCORES_WORLD_TOP_50).users, &BackendUser::userID),
+                ElementsAre(newer.userId, older.userId));
+    EXPECT_EQ(newer.Get(API_PLAYERINFO, older.userId).worldRank, 2);
+    // The world's head count and the country's, of two players each.
+    const auto database = server.ConnectToDatabase();
+    EXPECT_EQ(database->Number("SELECT sum(players) FROM level_census WHERE level = 11"), 4);
+    EXPECT_EQ(database->Number("SELECT count(*) FROM level_census WHERE level <> 11 AND players <> 0"), 0);
+}
+
 TEST(Rankings, APlayerIsLastSeenAtTheLatestRequestWrittenDownAtMostEveryFiveMinutes)
 {
     TestServer server;

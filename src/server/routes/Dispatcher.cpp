@@ -168,6 +168,13 @@ HttpReply Dispatcher::AnswerAsCaller(Exchange& exchange, Store& store, Time now)
         HttpReply reply = route.answer(call, exchange.request.body);
         noteSeen();
         return reply;
+    } catch (const Refusal& refusal) {
+        // Refused before its statement ran: a stranger is told so first, as on the other routes, and a caller is seen.
+        if (call.caller.id == 0 && refusal.code != StatusCode::INVALID_TOKEN) {
+            call.caller = Authenticate(store, call.token, route);
+        }
+        noteSeen();
+        throw;
     } catch (...) {
         noteSeen();
         throw;

@@ -78,8 +78,8 @@ Route Alone(Route route)
     return route;
 }
 
-/// For a rule whose one statement also finds the caller by the token.
-Route AloneWithCaller(Route route)
+/// For a rule whose one statement also finds the caller.
+Route OnItsOwn(Route route)
 {
     route.scope = Route::Scope::OwnStatement;
     return route;
@@ -102,20 +102,20 @@ const std::vector<Route>& AllRoutes()
 {
     static const std::vector<Route> ROUTES{
         Bind(API_REGISTRATION, Writes, Register),
-        Alone(Bind(API_LOGIN, Reads, Login)),
+        OnItsOwn(Bind(API_LOGIN, Reads, Login)),
         Bind(API_FULL_DEVICE_SYNC, Writes, SyncDevice),
-        Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues),
+        OnItsOwn(Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues)),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
         Bind(API_CHANGE_COUNTRY, Writes, ChangeCountry),
-        AloneWithCaller(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
+        OnItsOwn(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
 
         Bind(API_LEVEL_COMPLETION_LIST, Writes, RecordWins),
-        AloneWithCaller(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
+        OnItsOwn(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
         Alone(Bind(API_MOVES_INFO, Reads, Moves)),
 
-        AloneWithCaller(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
-        AloneWithCaller(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
-        AloneWithCaller(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
+        OnItsOwn(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
+        OnItsOwn(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
+        OnItsOwn(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Alone(Bind(API_PLAYERINFO, Reads, PlayerInfo)),
 
         Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup),

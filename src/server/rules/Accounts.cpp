@@ -78,7 +78,8 @@ wire::AccessToken Register(Call& call, const wire::BackendUser& request)
 
 wire::LoginResponse Login(Call& call, const wire::Login&)
 {
-    const OwnFacts facts = call.store.teams.OwnFactsOf(call.caller.id, call.caller.teamId);
+    const OwnFacts facts = Required(call.store.teams.OwnFactsOf(call.token), StatusCode::INVALID_TOKEN);
+    call.caller = facts.player;
     return {.user = OwnUserView(call, IfRunning(call, facts.latestTrialEntry)), .team = OwnTeamView(call, facts.team)};
 }
 
@@ -97,7 +98,7 @@ wire::FullSyncResponse SyncDevice(Call& call, const wire::FullSyncRequest& reque
 wire::DataPacket StoreSyncValues(Call& call, const wire::PlayerSyncValues& values)
 {
     CheckSyncValues(values);
-    call.store.players.SetSyncValues(call.caller, values, call.now);
+    call.caller = Required(call.store.players.SetSyncValues(call.token, values, call.now), StatusCode::INVALID_TOKEN);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "online/packets/CompetitionRules.h"
 
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -38,6 +39,13 @@ Id GroupTeam(const Call& call, const Round& round)
     return round.competition == Competition::TeamChest ? call.caller.teamId : 0;
 }
 
+/// The chest's group is the team, however many it has.
+int GroupSize(const Call& call, const Round& round)
+{
+    return round.competition == Competition::TeamChest ? std::numeric_limits<int>::max()
+                                                       : call.config.Of(round.competition).groupSize;
+}
+
 void PayTeamChest(RoundStore& rounds, const Entry& entry)
 {
     for (const auto& [player, stars] : rounds.Standings(entry.groupId)) {
@@ -58,9 +66,7 @@ Entry Join(const Call& call, Round round, int score)
         // Those who enter at once take turns, so that each finds the group that the last one filled or opened.
         rounds.Lock(round.id);
     }
-    const auto group = GroupToJoin(call, round);
-    const Id groupId = group ? group->id : rounds.CreateGroup(round.id, GroupTeam(call, round));
-    rounds.Enter(call.caller.id, round, groupId, score);
+    const Id groupId = rounds.Join(call.caller.id, round, GroupTeam(call, round), GroupSize(call, round), score);
     return {round, groupId};
 }
 
@@ -174,9 +180,7 @@ std::optional<Entry> IfRunning(const Call& call, std::optional<Entry> entry)
 std::optional<Group> GroupToJoin(const Call& call, const Round& round)
 {
     const auto group = call.store.rounds.NewestGroup(round.id, GroupTeam(call, round));
-    const bool full = group && round.competition != Competition::TeamChest &&
-                      group->members >= call.config.Of(round.competition).groupSize;
-    return full ? std::nullopt : group;
+    return group && group->members >= GroupSize(call, round) ? std::nullopt : group;
 }
 
 Entry Enter(const Call& call, const Round& round)

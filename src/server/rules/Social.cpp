@@ -40,7 +40,7 @@ void CopyProgress(Call& call, const Player& source)
 {
     PlayerStore& players = call.store.players;
     const Id id = call.caller.id;
-    players.SetSyncValues(call.caller, Required(players.SyncValuesOf(source.id)), call.now);
+    players.SetSyncValues(id, Required(players.SyncValuesOf(source.id)), call.now);
     players.SetNickname(id, source.nickname);
     players.SetCountry(id, source.country);
     players.AddStars(id, std::max(source.stars - call.caller.stars, 0));

@@ -487,11 +487,54 @@ ALTER TABLE gifts ADD COLUMN claim_key TEXT;
 CREATE INDEX gifts_by_claim_key ON gifts (receiver_id, claim_key);
 )sql";
 
+// Syncs store the level with every set of values, most often the one already stored: the totals change, and a tick is
+// drawn, only for a player who reaches another level. The tick orders them after those who were there first.
+constexpr std::string_view LEVEL_MOVES = R"sql(
+DROP TRIGGER team_totals;
+CREATE TRIGGER team_totals AFTER UPDATE OF team_id, level ON players
+WHEN old.team_id IS NOT new.team_id OR old.level <> new.level BEGIN
+    UPDATE teams SET members = members - 1, score = score - old.level WHERE id = old.team_id;
+    UPDATE teams SET members = members + 1, score = score + new.level WHERE id = new.team_id;
+END;
+DROP TRIGGER level_census_update;
+CREATE TRIGGER level_census_update AFTER UPDATE OF level, country ON players
+WHEN old.level <> new.level OR old.country <> new.country BEGIN
+    UPDATE level_census SET players = players - 1 WHERE country IN ('', old.country) AND level = old.level;
+    INSERT INTO level_census VALUES ('', new.level, 1), (new.country, new.level, 1)
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER level_tick AFTER UPDATE OF level ON players WHEN old.level <> new.level BEGIN
+    UPDATE ticks SET latest = latest + 1;
+    UPDATE players SET tick = (SELECT latest FROM ticks) WHERE id = new.id;
+END;
+)sql";
+
+// A trigger before the change can set the tick in the row itself.
+constexpr std::string_view POSTGRESQL_LEVEL_MOVES = R"sql(
+DROP TRIGGER team_totals ON players;
+CREATE TRIGGER team_totals AFTER UPDATE OF team_id, level ON players FOR EACH ROW
+    WHEN (OLD.team_id IS DISTINCT FROM NEW.team_id OR OLD.level <> NEW.level) EXECUTE FUNCTION team_totals();
+DROP TRIGGER level_census_update ON players;
+CREATE TRIGGER level_census_update AFTER UPDATE OF level, country ON players FOR EACH ROW
+    WHEN (OLD.level <> NEW.level OR OLD.country <> NEW.country) EXECUTE FUNCTION level_census();
+CREATE FUNCTION level_tick() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.tick := nextval('ticks');
+    RETURN NEW;
+END $$;
+CREATE TRIGGER level_tick BEFORE UPDATE OF level ON players FOR EACH ROW
+    WHEN (OLD.level <> NEW.level) EXECUTE FUNCTION level_tick();
+)sql";
+
 /// A database's version is the number of these that it has run. Append to both lists; never edit a released step.
-constexpr std::array SQLITE_STEPS{ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS,
-                                  CLAIM_KEYS};
-constexpr std::array POSTGRESQL_STEPS{POSTGRESQL_ACCOUNTS_AND_TEAMS, POSTGRESQL_LEVELS_AND_COMPETITIONS,
-                                      POSTGRESQL_SUPPORT_AND_STAND_IN, POSTGRESQL_REPEATABLE_CLAIMS, CLAIM_KEYS};
+constexpr std::array SQLITE_STEPS{
+    ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS, CLAIM_KEYS, LEVEL_MOVES};
+constexpr std::array POSTGRESQL_STEPS{POSTGRESQL_ACCOUNTS_AND_TEAMS,
+                                      POSTGRESQL_LEVELS_AND_COMPETITIONS,
+                                      POSTGRESQL_SUPPORT_AND_STAND_IN,
+                                      POSTGRESQL_REPEATABLE_CLAIMS,
+                                      CLAIM_KEYS,
+                                      POSTGRESQL_LEVEL_MOVES};
 static_assert(SQLITE_STEPS.size() == POSTGRESQL_STEPS.size(), "each step must be written for both engines");
 constexpr std::size_t LATEST = SQLITE_STEPS.size();
 

@@ -3,10 +3,24 @@
 #include "online/packets/Json.h"
 #include "online/packets/Unicode.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
 constexpr std::string_view TOP_ORDER = "r.level DESC, r.crowns DESC, r.tick";
+
+/// The schema draws a new tick for a player who reaches another level, and changes the totals only then.
+std::string SetSyncValuesOf(std::string_view key)
+{
+    // SQLite knows the changed table by its own name only. It answers the row as it was before the triggers ran.
+    std::string columns{Player::COLUMNS};
+    for (std::size_t at = 0; (at = columns.find("p.", at)) != std::string::npos;) {
+        columns.replace(at, 2, "players.");
+    }
+    return fmt::format("UPDATE players SET sync_values = ?, seen_at = ?, level = ? WHERE {} = ? RETURNING {}", key,
+                       columns);
+}
 
 } // namespace
 
@@ -120,12 +134,16 @@ std::optional<PlayerStore::SyncValues> PlayerStore::SyncValuesOf(Id id)
         db.First<std::string>("SELECT sync_values FROM players WHERE id = ?", id).value());
 }
 
-void PlayerStore::SetSyncValues(const Player& player, const SyncValues& values, Time now)
+std::optional<Player> PlayerStore::SetSyncValues(const Digest& token, const SyncValues& values, Time now)
 {
-    db.Run("UPDATE players SET sync_values = ?, seen_at = ? WHERE id = ?", Backend::ToJson(values), now, player.id);
-    if (values.playerLevel != player.level) {
-        db.Run("UPDATE players SET level = ?, tick = ? WHERE id = ?", values.playerLevel, db.NextTick(), player.id);
-    }
+    static const auto SQL = SetSyncValuesOf("token_digest");
+    return db.First<Player>(SQL, Backend::ToJson(values), now, values.playerLevel, token);
+}
+
+void PlayerStore::SetSyncValues(Id id, const SyncValues& values, Time now)
+{
+    static const auto SQL = SetSyncValuesOf("id");
+    db.Run(SQL, Backend::ToJson(values), now, values.playerLevel, id);
 }
 
 void PlayerStore::SetSyncKey(Id id, SyncPurpose purpose, const Digest& key, Id sourceId, Time expiry)

@@ -41,8 +41,10 @@ struct PlayerStore {
     void AddCrowns(Id id, int crowns);
 
     std::optional<SyncValues> SyncValuesOf(Id id);
-    /// Also moves the player to the values' level.
-    void SetSyncValues(const Player& player, const SyncValues& values, Time now);
+    /// Also stores the time as the latest request, and moves the player to the values' level. Answers the player as
+    /// the change left them, or nothing if nobody holds the token.
+    std::optional<Player> SetSyncValues(const Digest& token, const SyncValues& values, Time now);
+    void SetSyncValues(Id id, const SyncValues& values, Time now);
 
     /// Replaces the player's earlier key for this purpose.
     void SetSyncKey(Id id, SyncPurpose purpose, const Digest& key, Id sourceId, Time expiry);

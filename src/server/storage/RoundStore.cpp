@@ -152,21 +152,32 @@ std::vector<Standing> RoundStore::Standings(Id groupId)
     return db.All<Standing>(SQL, groupId);
 }
 
-void RoundStore::Enter(Id playerId, const Round& round, Id groupId, int score)
+Id RoundStore::Join(Id playerId, const Round& round, Id teamId, int groupSize, int score)
 {
     // Scores travel as 32-bit numbers.
     if (db.Kind() == Engine::Postgresql) {
-        db.Run("WITH entered AS (INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
-               "VALUES (?1, ?2, ?3, ?4, min(?5, 2147483647), nextval('ticks'))) "
-               "UPDATE round_groups SET members = members + 1, score = min(score + ?5, 2147483647) WHERE id = ?4",
-               playerId, round.competition, round.id, groupId, score);
-        return;
+        // One round trip, while the round is locked. A new group is written whole, as the statement cannot see it.
+        return db.Insert(
+            "WITH joined AS (SELECT id FROM (SELECT id, members FROM round_groups WHERE round_id = ?1 AND team_id = ?2 "
+            "ORDER BY id DESC LIMIT 1) newest WHERE members < ?3), "
+            "opened AS (INSERT INTO round_groups (round_id, team_id, members, score) "
+            "SELECT ?1, ?2, 1, min(?4, 2147483647) WHERE NOT EXISTS (SELECT 1 FROM joined) RETURNING id), "
+            "chosen AS (SELECT id FROM joined UNION ALL SELECT id FROM opened), "
+            "entered AS (INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
+            "SELECT ?5, ?6, ?1, id, min(?4, 2147483647), nextval('ticks') FROM chosen), "
+            "grown AS (UPDATE round_groups SET members = members + 1, score = min(score + ?4, 2147483647) "
+            "WHERE id IN (SELECT id FROM joined)) "
+            "SELECT id FROM chosen",
+            round.id, teamId, groupSize, score, playerId, round.competition);
     }
+    const auto newest = NewestGroup(round.id, teamId);
+    const Id groupId = newest && newest->members < groupSize ? newest->id : CreateGroup(round.id, teamId);
     db.Run("INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
            "VALUES (?, ?, ?, ?, min(?, 2147483647), ?)",
            playerId, round.competition, round.id, groupId, score, db.NextTick());
     db.Run("UPDATE round_groups SET members = members + 1, score = min(score + ?, 2147483647) WHERE id = ?", score,
            groupId);
+    return groupId;
 }
 
 void RoundStore::Withdraw(Id playerId, const Entry& entry)

@@ -86,8 +86,9 @@ struct RoundStore {
     /// Best first; of equal scores, the earlier ranks higher.
     std::vector<Standing> Standings(Id groupId);
 
-    /// With a first score, which the group gains too.
-    void Enter(Id playerId, const Round& round, Id groupId, int score = 0);
+    /// Into the round's newest group of the team, or into a new one where that has `groupSize` members already, with a
+    /// first score, which the group gains too. Answers the group. Those who join the round must take turns.
+    Id Join(Id playerId, const Round& round, Id teamId, int groupSize, int score);
     /// The group keeps the score that the player brought it.
     void Withdraw(Id playerId, const Entry& entry);
     std::optional<Entry> LatestEntry(Id playerId, Competition competition);

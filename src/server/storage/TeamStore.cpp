@@ -37,26 +37,29 @@ std::optional<TeamRecord> TeamStore::Find(Id id)
     return db.First<TeamRecord>(SQL, id);
 }
 
-OwnFacts TeamStore::OwnFactsOf(Id playerId, Id teamId)
+std::optional<OwnFacts> TeamStore::OwnFactsOf(const Digest& token)
 {
     struct Row {
+        Player player;
         Entry entry;
         TeamRecord team;
 
-        auto Columns() { return std::tie(entry, team); }
+        auto Columns() { return std::tie(player, entry, team); }
     };
-    // Either part may be missing, and then reads as 0 and empty.
-    const Row row =
-        db.First<Row>("SELECT r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, e.group_id, "
-                      "e.score, e.tick, t.id, t.name, t.description, t.badge, t.required_level, t.leader_id, "
-                      "t.members, t.score, t.helps FROM (SELECT 1) one "
-                      "LEFT JOIN (SELECT * FROM entries WHERE player_id = ?1 AND competition = 3 "
-                      "ORDER BY round_id DESC LIMIT 1) e ON TRUE "
-                      "LEFT JOIN rounds r ON r.id = e.round_id LEFT JOIN teams t ON t.id = ?2",
-                      playerId, teamId)
-            .value();
-    return {.latestTrialEntry = row.entry.round.id ? std::optional{row.entry} : std::nullopt,
-            .team = row.team.id ? std::optional{row.team} : std::nullopt};
+    // The entry and the team may be missing, and then read as 0 and empty.
+    static const auto SQL = SelectPlayer(
+        ", r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, e.group_id, e.score, e.tick, "
+        "t.id, t.name, t.description, t.badge, t.required_level, t.leader_id, t.members, t.score, t.helps "
+        "FROM players p LEFT JOIN entries e ON e.player_id = p.id AND e.competition = 3 "
+        "AND e.round_id = (SELECT max(round_id) FROM entries WHERE player_id = p.id AND competition = 3) "
+        "LEFT JOIN rounds r ON r.id = e.round_id LEFT JOIN teams t ON t.id = p.team_id WHERE p.token_digest = ?");
+    const auto row = db.First<Row>(SQL, token);
+    if (!row) {
+        return std::nullopt;
+    }
+    return OwnFacts{.player = row->player,
+                    .latestTrialEntry = row->entry.round.id ? std::optional{row->entry} : std::nullopt,
+                    .team = row->team.id ? std::optional{row->team} : std::nullopt};
 }
 
 void TeamStore::Lock(Id id)

@@ -30,6 +30,7 @@ struct TeamMember {
 
 /// What a player's own view and their team's need, read at once.
 struct OwnFacts {
+    Player player;
     std::optional<Entry> latestTrialEntry; ///< As `RoundStore::LatestEntry` finds it.
     std::optional<TeamRecord> team;
 };
@@ -40,8 +41,8 @@ struct TeamStore {
     /// Its chat goes with it.
     void Delete(Id id);
     std::optional<TeamRecord> Find(Id id);
-    /// The player's latest trial entry, and the team, in one query.
-    OwnFacts OwnFactsOf(Id playerId, Id teamId);
+    /// The player who holds the token, their latest trial entry and their team, in one query.
+    std::optional<OwnFacts> OwnFactsOf(const Digest& token);
     /// Keeps the other writers off the team, its members and its chest until the transaction ends.
     void Lock(Id id);
 

@@ -34,6 +34,7 @@ public:
         const int level = std::min(1 + drawn, HEAVEN_TRIAL_LEVEL);
         server::Call call{store, config, now};
         const auto account = Register(call, {.currentLevel = level, .deviceID = server::NewUuid()});
+        call.token = server::Digest::Of(account.token.Str());
         StoreSyncValues(call, SomeSyncValues(level, random));
         ChangeCountry(call, {.country = Backend::TEAM_BADGES[Roll(random, Backend::TEAM_BADGES.size())].name});
         if (level >= TEAMS_LEVEL && Roll(random, 2) == 0) {
