@@ -25,41 +25,45 @@ struct OutlookRow {
 
 enum OutlookKind { LATEST_STARTED, LATEST_ENTRY, UNCLAIMED_GIFTS, PENDING_REWARD };
 
-/// Without `whole`, only the rounds and entries, and no positions.
+/// Without `whole`, only the rounds and entries, and no positions, for the player ?1. With it, for the caller that the
+/// token names.
 std::string OutlookQuery(bool whole)
 {
+    const std::string_view player = whole ? "(SELECT id FROM caller)" : "?1";
     std::vector<std::string> parts;
     for (int competition = 0; competition < static_cast<int>(Outlook::COMPETITIONS); ++competition) {
-        parts.push_back(fmt::format("SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
-                                    "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
-                                    "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
-                                    static_cast<int>(LATEST_STARTED), competition, competition));
+        parts.push_back(
+            fmt::format("SELECT * FROM (SELECT {} AS kind, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
+                        "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
+                        "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
+                        static_cast<int>(LATEST_STARTED), competition, competition));
         parts.push_back(fmt::format(
             "SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, "
             "e.group_id, e.score, e.tick, {} "
-            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = ?1 AND e.competition = {} "
+            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = {} AND e.competition = {} "
             "ORDER BY e.round_id DESC LIMIT 1) e{}",
             static_cast<int>(LATEST_ENTRY),
             whole ? "1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
                     "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick))"
                   : "0",
-            competition, competition));
+            player, competition, competition));
     }
     if (whole) {
         parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
-                                    "(SELECT 1 FROM gifts WHERE receiver_id = ?1 AND NOT claimed)",
-                                    static_cast<int>(UNCLAIMED_GIFTS)));
+                                    "(SELECT 1 FROM gifts WHERE receiver_id = {} AND NOT claimed)",
+                                    static_cast<int>(UNCLAIMED_GIFTS), player));
         parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
-                                    "WHERE player_id = ?1 AND NOT claimed",
-                                    static_cast<int>(PENDING_REWARD)));
+                                    "WHERE player_id = {} AND NOT claimed",
+                                    static_cast<int>(PENDING_REWARD), player));
     }
-    return fmt::format("{} ORDER BY 1, 2", fmt::join(parts, " UNION ALL "));
+    const std::string rows = fmt::format("{}", fmt::join(parts, " UNION ALL "));
+    return whole ? WithCaller(rows, "r.kind, r.id") : rows + " ORDER BY 1, 2";
 }
 
-Outlook ReadOutlook(Connection& db, std::string_view sql, Id playerId, Time now)
+Outlook ToOutlook(std::vector<OutlookRow> rows)
 {
     Outlook outlook;
-    for (OutlookRow& row : db.All<OutlookRow>(sql, playerId, now)) {
+    for (OutlookRow& row : rows) {
         const auto competition = static_cast<std::size_t>(row.round.competition);
         switch (row.kind) {
         case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
@@ -253,16 +257,17 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
            type);
 }
 
-Outlook RoundStore::OutlookOf(Id playerId, Time now)
+ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
     static const std::string SQL = OutlookQuery(true);
-    return ReadOutlook(db, SQL, playerId, now);
+    auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
+    return {std::move(caller), ToOutlook(std::move(rows))};
 }
 
 Outlook RoundStore::Latest(Id playerId, Time now)
 {
     static const std::string SQL = OutlookQuery(false);
-    return ReadOutlook(db, SQL, playerId, now);
+    return ToOutlook(db.All<OutlookRow>(SQL, playerId, now));
 }
 
 Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)

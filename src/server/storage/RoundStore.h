@@ -102,8 +102,8 @@ struct RoundStore {
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
-    /// In one query. The rewards that are not claimed come oldest first.
-    Outlook OutlookOf(Id playerId, Time now);
+    /// In one query, which finds the caller by the token too. The rewards that are not claimed come oldest first.
+    ForCaller<Outlook> OutlookOf(const Digest& token, Time now);
     /// The outlook's rounds and entries alone, without positions, gifts or rewards.
     Outlook Latest(Id playerId, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim
