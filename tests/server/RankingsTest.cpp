@@ -124,6 +124,10 @@ TEST(LevelScores, AlwaysHoldTheCallersRow)
     for (const char* level : {"0", "601", "-1", "7x", "", "99999999999999999999"}) {
         EXPECT_EQ(player.Get(API_GET_LEVEL_HIGHSCORES, level).statusCode, StatusCode::INVALID_DATA) << level;
     }
+    // The token is judged before the level.
+    TestPlayer stranger{server};
+    stranger.token = player.userId;
+    EXPECT_EQ(stranger.Get(API_GET_LEVEL_HIGHSCORES, "0").statusCode, StatusCode::INVALID_TOKEN);
 }
 
 TEST(LevelScores, AnImpossibleRecordIsDroppedWithoutHoldingUpTheOthers)

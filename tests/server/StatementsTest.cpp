@@ -103,17 +103,17 @@ TEST(Postgresql, EachRequestRunsAsManyStatementsAsItsRowSays)
 
     using enum Budget;
     const Request requests[] = {
-        {"serversnapshot", 2, AtMostFour, [&] { return player.Get(API_SERVER_SNAPSHOT).statusCode; }},
+        {"serversnapshot", 1, AtMostFour, [&] { return player.Get(API_SERVER_SNAPSHOT).statusCode; }},
         {"sendsyncvalues, same level", 1, AtMostFour,
          [&] { return player.Post(API_SEND_SYNC_VALUES, {.playerLevel = player.level, .playerLives = 5}).statusCode; }},
         {"sendsyncvalues, new level", 1, AtMostFour,
          [&] {
              return player.Post(API_SEND_SYNC_VALUES, {.playerLevel = ++player.level, .playerLives = 5}).statusCode;
          }},
-        {"world top", 2, AtMostFour, [&] { return player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode; }},
-        {"country top", 2, AtMostFour, [&] { return player.Get(API_HIGHSCORES_COUNTRY_TOP_50).statusCode; }},
-        {"teams top", 2, AtMostFour, [&] { return player.Get(API_TEAMS_TOP_100).statusCode; }},
-        {"level highscores", 2, AtMostFour, [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "1").statusCode; }},
+        {"world top", 1, AtMostFour, [&] { return player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode; }},
+        {"country top", 1, AtMostFour, [&] { return player.Get(API_HIGHSCORES_COUNTRY_TOP_50).statusCode; }},
+        {"teams top", 1, AtMostFour, [&] { return player.Get(API_TEAMS_TOP_100).statusCode; }},
+        {"level highscores", 1, AtMostFour, [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "1").statusCode; }},
         {"login", 1, AtMostFour, [&] { return player.Post(API_LOGIN).statusCode; }},
         {"starclashgroup", 2, Open, [&] { return player.Get(API_STAR_CLASH_GROUP).statusCode; }},
         {"team/teamchestmembers", 2, Open, [&] { return player.Get(API_TEAM_TEAM_CHEST_MEMBERS).statusCode; }},

@@ -107,15 +107,15 @@ const std::vector<Route>& AllRoutes()
         OnItsOwn(Bind(API_SEND_SYNC_VALUES, Writes, StoreSyncValues)),
         Bind(API_CHANGE_NICKNAME, Writes, ChangeNickname),
         Bind(API_CHANGE_COUNTRY, Writes, ChangeCountry),
-        Alone(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
+        OnItsOwn(Bind(API_SERVER_SNAPSHOT, Reads, Snapshot)),
 
         Bind(API_LEVEL_COMPLETION_LIST, Writes, RecordWins),
-        Alone(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
+        OnItsOwn(Bind(API_GET_LEVEL_HIGHSCORES, Reads, LevelHighScores)),
         Alone(Bind(API_MOVES_INFO, Reads, Moves)),
 
-        Alone(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
-        Alone(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
-        Alone(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
+        OnItsOwn(Bind(API_HIGHSCORES_WORLD_TOP_50, Reads, WorldTop)),
+        OnItsOwn(Bind(API_HIGHSCORES_COUNTRY_TOP_50, Reads, CountryTop)),
+        OnItsOwn(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Alone(Bind(API_PLAYERINFO, Reads, PlayerInfo)),
 
         Alone(Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup)),

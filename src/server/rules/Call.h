@@ -44,6 +44,15 @@ Value Required(std::optional<Value> value, StatusCode otherwise = StatusCode::IN
     return std::move(*value);
 }
 
+/// For a rule whose one statement finds the caller by the token itself: nobody with the token is refused, as the
+/// lookup before any other rule would refuse them.
+template <class Answer>
+Answer AsCaller(Call& call, ForCaller<Answer> found)
+{
+    call.caller = Required(std::move(found.caller), StatusCode::INVALID_TOKEN);
+    return std::move(found.answer);
+}
+
 inline bool InRange(int number, int lowest, int highest)
 {
     return number >= lowest && number <= highest;

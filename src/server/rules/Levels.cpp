@@ -81,10 +81,11 @@ wire::DataPacket RecordWins(Call& call, const wire::LevelCompletedDataList& requ
 wire::LevelScoreDataList LevelHighScores(Call& call)
 {
     const Id parsed = ParseId(call.argument);
-    Require(parsed >= 1 && parsed <= LAST_LEVEL);
-    const int level = static_cast<int>(parsed);
-
-    const LevelBoard board = call.store.levels.BoardOf(level, HIGH_SCORE_ROWS, call.caller.id);
+    const bool known = parsed >= 1 && parsed <= LAST_LEVEL;
+    // The token is judged before the level, as everywhere: a level that is not known is read as 0, which holds nothing.
+    const LevelBoard board =
+        AsCaller(call, call.store.levels.BoardOf(call.token, known ? static_cast<int>(parsed) : 0, HIGH_SCORE_ROWS));
+    Require(known);
     wire::LevelScoreDataList scores;
     for (int rank = 1; const auto& [standing, wasInTrial] : board.top) {
         scores.list.push_back(ScoreView(call, standing.player, {standing.score, rank++}, wasInTrial));

@@ -13,17 +13,17 @@ constexpr int TOP_TEAMS = 100;
 
 wire::BackendUserList WorldTop(Call& call)
 {
-    return {.users = RankedUsers(call, call.store.players.WorldTop(TOP_PLAYERS))};
+    return {.users = RankedUsers(call, AsCaller(call, call.store.players.WorldTop(call.token, TOP_PLAYERS)))};
 }
 
 wire::BackendUserList CountryTop(Call& call)
 {
-    return {.users = RankedUsers(call, call.store.players.CountryTop(call.caller.country, TOP_PLAYERS))};
+    return {.users = RankedUsers(call, AsCaller(call, call.store.players.CountryTop(call.token, TOP_PLAYERS)))};
 }
 
 wire::TeamList TopTeams(Call& call)
 {
-    return RankedTeams(call, call.store.teams.Top(TOP_TEAMS));
+    return RankedTeams(call, AsCaller(call, call.store.teams.Top(call.token, TOP_TEAMS)));
 }
 
 wire::PlayerInfoResponse PlayerInfo(Call& call)

@@ -39,6 +39,13 @@ Id GroupTeam(const Call& call, const Round& round)
     return round.competition == Competition::TeamChest ? call.caller.teamId : 0;
 }
 
+/// Only the friendly fun's and the chest's answers and prizes count a group's score. The others' groups are left as
+/// they are, as every score of their members would wait for the group's row.
+int GroupGain(Competition competition, int score)
+{
+    return competition == Competition::FriendlyFun || competition == Competition::TeamChest ? score : 0;
+}
+
 /// The chest's group is the team, however many it has.
 int GroupSize(const Call& call, const Round& round)
 {
@@ -66,7 +73,8 @@ Entry Join(const Call& call, Round round, int score)
         // Those who enter at once take turns, so that each finds the group that the last one filled or opened.
         rounds.Lock(round.id);
     }
-    const Id groupId = rounds.Join(call.caller.id, round, GroupTeam(call, round), GroupSize(call, round), score);
+    const Id groupId = rounds.Join(call.caller.id, round, GroupTeam(call, round), GroupSize(call, round), score,
+                                   GroupGain(round.competition, score));
     return {round, groupId};
 }
 
@@ -82,7 +90,7 @@ Entry Add(const Call& call, const Round& round, const std::optional<Entry>& runn
           std::vector<Addition>& additions)
 {
     if (running) {
-        additions.push_back({*running, score});
+        additions.push_back({*running, score, GroupGain(round.competition, score)});
         return *running;
     }
     AddAll(call, additions);

@@ -59,10 +59,10 @@ void AddTrial(const Call& call, const Outlook& outlook, const std::optional<Entr
 
 } // namespace
 
-/// All that it shows of the competitions comes from one query.
+/// All that it shows of the caller and the competitions comes from one query.
 wire::ServerSnapshot Snapshot(Call& call)
 {
-    const Outlook outlook = call.store.rounds.OutlookOf(call.caller.id, call.now);
+    const Outlook outlook = AsCaller(call, call.store.rounds.OutlookOf(call.token, call.now));
     const auto trial = IfRunning(call, LatestEntry(outlook, Competition::HeavenTrial));
     wire::ServerSnapshot snapshot{
         .serverVersion = call.config.newestGameVersion,

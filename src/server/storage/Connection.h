@@ -128,6 +128,18 @@ public:
         }
     }
 
+    /// Passes over columns that the caller knows already.
+    template <class Value>
+    void Skip()
+    {
+        if constexpr (requires(Value value) { value.Columns(); }) {
+            std::apply([&](auto&... columns) { (Skip<std::remove_cvref_t<decltype(columns)>>(), ...); },
+                       Value{}.Columns());
+        } else {
+            ++column;
+        }
+    }
+
     /// A record lists its columns in `Columns`.
     template <class Value>
     void Read(Value& value)
@@ -195,13 +207,21 @@ public:
     template <class Row, class... Parameters>
     std::vector<Row> All(std::string_view sql, const Parameters&... parameters)
     {
+        std::vector<Row> rows;
+        EachRow(
+            sql, [&](Query& query) { query.Read(rows.emplace_back()); }, parameters...);
+        return rows;
+    }
+
+    /// Hands each row to `read`, for rows that are not all read alike.
+    template <class Read, class... Parameters>
+    void EachRow(std::string_view sql, Read&& read, const Parameters&... parameters)
+    {
         Query query{Use(sql)};
         (query.Bind(parameters), ...);
-        std::vector<Row> rows;
         while (query.NextRow()) {
-            query.Read(rows.emplace_back());
+            read(query);
         }
-        return rows;
     }
 
     template <class Row, class... Parameters>

@@ -17,25 +17,27 @@ struct BoardRow {
 
 enum BoardKind { TOP, OWN };
 
-/// The top rows, then the player's. A rank below the top counts the players far ahead by the census of thousands, and
+/// The top rows, then the caller's. A rank below the top counts the players far ahead by the census of thousands, and
 /// only those within the same thousand one by one.
 std::string BoardQuery()
 {
     constexpr std::string_view WAS_IN_TRIAL =
         "EXISTS (SELECT 1 FROM entries e WHERE e.player_id = p.id AND e.competition = 3)";
-    return fmt::format(
-        "SELECT * FROM (SELECT {0}, {2}, b.score, 0, {3}, b.tick "
-        "FROM best_scores b JOIN players p ON p.id = b.player_id WHERE b.level = ?1 "
-        "ORDER BY b.score DESC, b.tick LIMIT ?2) top "
-        "UNION ALL SELECT {1}, {2}, coalesce(b.score, 0), CAST(CASE WHEN b.score IS NULL "
-        "THEN 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?1), 0) "
-        "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?1 AND thousands > b.score / 1000), 0) "
-        "+ (SELECT count(*) FROM best_scores o WHERE o.level = ?1 "
-        "AND o.score BETWEEN b.score AND b.score / 1000 * 1000 + 999 AND (o.score > b.score OR o.tick < b.tick)) "
-        "END AS BIGINT), {3}, coalesce(b.tick, 0) "
-        "FROM players p LEFT JOIN best_scores b ON b.player_id = p.id AND b.level = ?1 WHERE p.id = ?3 "
-        "ORDER BY 1, 17 DESC, 20",
-        static_cast<int>(TOP), static_cast<int>(OWN), Player::COLUMNS, WAS_IN_TRIAL);
+    return WithCaller(
+        fmt::format(
+            "SELECT * FROM (SELECT {0} AS kind, {2}, b.score, 0, {3}, b.tick AS score_tick "
+            "FROM best_scores b JOIN players p ON p.id = b.player_id WHERE b.level = ?2 "
+            "ORDER BY b.score DESC, b.tick LIMIT ?3) top "
+            "UNION ALL SELECT {1}, {2}, coalesce(b.score, 0), CAST(CASE WHEN b.score IS NULL "
+            "THEN 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2), 0) "
+            "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2 "
+            "AND thousands > b.score / 1000), 0) + (SELECT count(*) FROM best_scores o WHERE o.level = ?2 "
+            "AND o.score BETWEEN b.score AND b.score / 1000 * 1000 + 999 AND (o.score > b.score OR o.tick < b.tick)) "
+            "END AS BIGINT), {3}, coalesce(b.tick, 0) "
+            "FROM players p LEFT JOIN best_scores b ON b.player_id = p.id AND b.level = ?2 "
+            "WHERE p.id = (SELECT id FROM caller)",
+            static_cast<int>(TOP), static_cast<int>(OWN), Player::COLUMNS, WAS_IN_TRIAL),
+        "r.kind, r.score DESC, r.score_tick");
 }
 
 } // namespace
@@ -80,11 +82,12 @@ bool LevelStore::CountWin(Id playerId, Id season, const Win& win, int crowns)
     return true;
 }
 
-LevelBoard LevelStore::BoardOf(int level, int count, Id playerId)
+ForCaller<LevelBoard> LevelStore::BoardOf(const Digest& token, int level, int count)
 {
     static const std::string SQL = BoardQuery();
+    auto [caller, rows] = AllWithCaller<BoardRow>(db, SQL, token, level, count);
     LevelBoard board;
-    for (BoardRow& row : db.All<BoardRow>(SQL, level, count, playerId)) {
+    for (BoardRow& row : rows) {
         if (row.kind == TOP) {
             board.top.push_back({std::move(row.standing), row.wasInTrial});
         } else {
@@ -92,7 +95,7 @@ LevelBoard LevelStore::BoardOf(int level, int count, Id playerId)
             board.ownWasInTrial = row.wasInTrial;
         }
     }
-    return board;
+    return {std::move(caller), std::move(board)};
 }
 
 } // namespace server

@@ -30,8 +30,8 @@ struct LevelStore {
     /// best, and on the level's first win in the season adds its stars, and the crowns, to the player's. The season is
     /// the trial's round, or 0 outside it. Answers whether it was that first win.
     bool CountWin(Id playerId, Id season, const Win& win, int crowns);
-    /// In one query.
-    LevelBoard BoardOf(int level, int count, Id playerId);
+    /// In one query, which finds the caller by the token too.
+    ForCaller<LevelBoard> BoardOf(const Digest& token, int level, int count);
 
     Connection& db;
 };

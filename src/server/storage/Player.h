@@ -48,4 +48,47 @@ inline std::string SelectPlayer(std::string_view rest)
     return std::string{"SELECT "}.append(Player::COLUMNS).append(" ").append(rest);
 }
 
+/// An answer with the caller whom the same statement found by their token: none when nobody has it.
+template <class Answer>
+struct ForCaller {
+    std::optional<Player> caller;
+    Answer answer;
+};
+
+/// `rows`, in a statement that also finds the caller by their token, which is its parameter ?1: the parameters of
+/// `rows` count from ?2, as a bare ? does by itself. `rows` may name the caller's row `caller`, as in
+/// "(SELECT id FROM caller)". A join keeps no order, so `order` sorts the rows by their columns' names, as "r.name".
+/// Keep the result in a static.
+inline std::string WithCaller(std::string_view rows, std::string_view order)
+{
+    return std::string{"WITH caller AS ("}
+        .append(SelectPlayer("FROM players p WHERE token_digest = ?1"))
+        .append(") SELECT c.*, r.* FROM caller c LEFT JOIN (SELECT TRUE AS found, q.* FROM (")
+        .append(rows)
+        .append(") q) r ON TRUE ORDER BY ")
+        .append(order);
+}
+
+/// Runs a statement that `WithCaller` made. Every row repeats the caller, who is read from the first.
+template <class Row, class... Parameters>
+ForCaller<std::vector<Row>> AllWithCaller(Connection& db, std::string_view sql, const Digest& token,
+                                          const Parameters&... parameters)
+{
+    ForCaller<std::vector<Row>> found;
+    const auto read = [&](Query& query) {
+        if (found.caller) {
+            query.Skip<Player>();
+        } else {
+            query.Read(found.caller.emplace());
+        }
+        bool any = false; // Not on the one row of a caller whom the query has nothing for.
+        query.Read(any);
+        if (any) {
+            query.Read(found.answer.emplace_back());
+        }
+    };
+    db.EachRow(sql, read, token, parameters...);
+    return found;
+}
+
 } // namespace server

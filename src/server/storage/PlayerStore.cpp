@@ -8,6 +8,8 @@
 namespace server {
 namespace {
 
+constexpr std::string_view TOP_ORDER = "r.level DESC, r.crowns DESC, r.tick";
+
 /// The schema draws a new tick for a player who reaches another level, and changes the totals only then.
 std::string SetSyncValuesOf(std::string_view key)
 {
@@ -158,17 +160,19 @@ std::optional<Id> PlayerStore::RedeemSyncKey(Id id, SyncPurpose purpose, const D
                         id, purpose, key, now);
 }
 
-std::vector<Player> PlayerStore::WorldTop(int count)
-{
-    static const auto SQL = SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?");
-    return db.All<Player>(SQL, count);
-}
-
-std::vector<Player> PlayerStore::CountryTop(std::string_view country, int count)
+ForCaller<std::vector<Player>> PlayerStore::WorldTop(const Digest& token, int count)
 {
     static const auto SQL =
-        SelectPlayer("FROM players p WHERE country = ? ORDER BY level DESC, crowns DESC, tick LIMIT ?");
-    return db.All<Player>(SQL, country, count);
+        WithCaller(SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?"), TOP_ORDER);
+    return AllWithCaller<Player>(db, SQL, token, count);
+}
+
+ForCaller<std::vector<Player>> PlayerStore::CountryTop(const Digest& token, int count)
+{
+    static const auto SQL = WithCaller(SelectPlayer("FROM players p WHERE country = (SELECT country FROM caller) "
+                                                    "ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
+                                       TOP_ORDER);
+    return AllWithCaller<Player>(db, SQL, token, count);
 }
 
 } // namespace server

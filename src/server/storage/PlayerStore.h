@@ -52,8 +52,10 @@ struct PlayerStore {
     std::optional<Id> RedeemSyncKey(Id id, SyncPurpose purpose, const Digest& key, Time now);
 
     /// Players rank by level, then by crowns, then by who got there first.
-    std::vector<Player> WorldTop(int count);
-    std::vector<Player> CountryTop(std::string_view country, int count);
+    /// With the caller, whom they find by the token.
+    ForCaller<std::vector<Player>> WorldTop(const Digest& token, int count);
+    /// Of the caller's country.
+    ForCaller<std::vector<Player>> CountryTop(const Digest& token, int count);
     /// Like `FindByUserId`, with the player's ranks read in the same query.
     std::optional<RankedPlayer> FindRankedByUserId(std::string_view userId);
 

@@ -27,35 +27,39 @@ struct OutlookRow {
 
 enum OutlookKind { LATEST_STARTED, LATEST_ENTRY, UNCLAIMED_GIFTS, PENDING_REWARD };
 
-/// Without `whole`, only the rounds and entries, and no positions.
+/// Without `whole`, only the rounds and entries, and no positions, for the player ?1. With it, for the caller that the
+/// token names.
 std::string OutlookQuery(bool whole)
 {
+    const std::string_view player = whole ? "(SELECT id FROM caller)" : "?1";
     std::vector<std::string> parts;
     for (int competition = 0; competition < static_cast<int>(Outlook::COMPETITIONS); ++competition) {
-        parts.push_back(fmt::format("SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
-                                    "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
-                                    "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
-                                    static_cast<int>(LATEST_STARTED), competition, competition));
+        parts.push_back(
+            fmt::format("SELECT * FROM (SELECT {} AS kind, r.id, r.competition, r.starts_at, r.ends_at, r.target, "
+                        "r.levels, r.settled, 0, 0, 0, 0 FROM rounds r "
+                        "WHERE competition = {} AND starts_at <= ?2 ORDER BY starts_at DESC LIMIT 1) s{}",
+                        static_cast<int>(LATEST_STARTED), competition, competition));
         parts.push_back(fmt::format(
             "SELECT * FROM (SELECT {}, r.id, r.competition, r.starts_at, r.ends_at, r.target, r.levels, r.settled, "
             "e.group_id, e.score, e.tick, {} "
-            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = ?1 AND e.competition = {} "
+            "FROM entries e JOIN rounds r ON r.id = e.round_id WHERE e.player_id = {} AND e.competition = {} "
             "ORDER BY e.round_id DESC LIMIT 1) e{}",
             static_cast<int>(LATEST_ENTRY),
             whole ? "1 + (SELECT count(*) FROM entries o WHERE o.group_id = e.group_id "
                     "AND o.score >= e.score AND (o.score > e.score OR o.tick < e.tick))"
                   : "0",
-            competition, competition));
+            player, competition, competition));
     }
     if (whole) {
         parts.push_back(fmt::format("SELECT {}, 0, 0, 0, 0, 0, '', FALSE, 0, 0, 0, 0 WHERE EXISTS "
-                                    "(SELECT 1 FROM gifts WHERE receiver_id = ?1 AND NOT claimed)",
-                                    static_cast<int>(UNCLAIMED_GIFTS)));
+                                    "(SELECT 1 FROM gifts WHERE receiver_id = {} AND NOT claimed)",
+                                    static_cast<int>(UNCLAIMED_GIFTS), player));
         parts.push_back(fmt::format("SELECT {}, id, type, 0, 0, 0, '', FALSE, 0, 0, 0, 0 FROM rewards "
-                                    "WHERE player_id = ?1 AND NOT claimed",
-                                    static_cast<int>(PENDING_REWARD)));
+                                    "WHERE player_id = {} AND NOT claimed",
+                                    static_cast<int>(PENDING_REWARD), player));
     }
-    return fmt::format("{} ORDER BY 1, 2", fmt::join(parts, " UNION ALL "));
+    const std::string rows = fmt::format("{}", fmt::join(parts, " UNION ALL "));
+    return whole ? WithCaller(rows, "r.kind, r.id") : rows + " ORDER BY 1, 2";
 }
 
 /// The round of a competition that started last, without its levels, as `latest`: ?2 is the competition, ?3 the time.
@@ -129,10 +133,10 @@ std::optional<Record> IfStored(Record record, Id id)
     return id != 0 ? std::optional{std::move(record)} : std::nullopt;
 }
 
-Outlook ReadOutlook(Connection& db, std::string_view sql, Id playerId, Time now)
+Outlook ToOutlook(std::vector<OutlookRow> rows)
 {
     Outlook outlook;
-    for (OutlookRow& row : db.All<OutlookRow>(sql, playerId, now)) {
+    for (OutlookRow& row : rows) {
         const auto competition = static_cast<std::size_t>(row.round.competition);
         switch (row.kind) {
         case LATEST_STARTED: outlook.latestStarted.at(competition) = std::move(row.round); break;
@@ -216,7 +220,7 @@ std::vector<Standing> RoundStore::Standings(Id groupId)
     return db.All<Standing>(SQL, groupId);
 }
 
-Id RoundStore::Join(Id playerId, const Round& round, Id teamId, int groupSize, int score)
+Id RoundStore::Join(Id playerId, const Round& round, Id teamId, int groupSize, int score, int groupGain)
 {
     // Scores travel as 32-bit numbers.
     if (db.Kind() == Engine::Postgresql) {
@@ -225,21 +229,21 @@ Id RoundStore::Join(Id playerId, const Round& round, Id teamId, int groupSize, i
             "WITH joined AS (SELECT id FROM (SELECT id, members FROM round_groups WHERE round_id = ?1 AND team_id = ?2 "
             "ORDER BY id DESC LIMIT 1) newest WHERE members < ?3), "
             "opened AS (INSERT INTO round_groups (round_id, team_id, members, score) "
-            "SELECT ?1, ?2, 1, min(?4, 2147483647) WHERE NOT EXISTS (SELECT 1 FROM joined) RETURNING id), "
+            "SELECT ?1, ?2, 1, min(?7, 2147483647) WHERE NOT EXISTS (SELECT 1 FROM joined) RETURNING id), "
             "chosen AS (SELECT id FROM joined UNION ALL SELECT id FROM opened), "
             "entered AS (INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
             "SELECT ?5, ?6, ?1, id, min(?4, 2147483647), nextval('ticks') FROM chosen), "
-            "grown AS (UPDATE round_groups SET members = members + 1, score = min(score + ?4, 2147483647) "
+            "grown AS (UPDATE round_groups SET members = members + 1, score = min(score + ?7, 2147483647) "
             "WHERE id IN (SELECT id FROM joined)) "
             "SELECT id FROM chosen",
-            round.id, teamId, groupSize, score, playerId, round.competition);
+            round.id, teamId, groupSize, score, playerId, round.competition, groupGain);
     }
     const auto newest = NewestGroup(round.id, teamId);
     const Id groupId = newest && newest->members < groupSize ? newest->id : CreateGroup(round.id, teamId);
     db.Run("INSERT INTO entries (player_id, competition, round_id, group_id, score, tick) "
            "VALUES (?, ?, ?, ?, min(?, 2147483647), ?)",
            playerId, round.competition, round.id, groupId, score, db.NextTick());
-    db.Run("UPDATE round_groups SET members = members + 1, score = min(score + ?, 2147483647) WHERE id = ?", score,
+    db.Run("UPDATE round_groups SET members = members + 1, score = min(score + ?, 2147483647) WHERE id = ?", groupGain,
            groupId);
     return groupId;
 }
@@ -259,20 +263,23 @@ std::optional<Entry> RoundStore::LatestEntry(Id playerId, Competition competitio
     return db.First<Entry>(SQL, playerId, competition);
 }
 
-void RoundStore::AddScore(Id playerId, const Entry& entry, int score)
+void RoundStore::AddScore(Id playerId, const Addition& addition)
 {
+    const auto& [entry, score, groupGain] = addition;
     // Scores travel as 32-bit numbers.
     if (db.Kind() == Engine::Postgresql) {
         db.Run("WITH added AS (UPDATE entries SET score = min(score + ?1, 2147483647), tick = nextval('ticks') "
                "WHERE player_id = ?2 AND competition = ?3 AND round_id = ?4) "
-               "UPDATE round_groups SET score = min(score + ?1, 2147483647) WHERE id = ?5",
-               score, playerId, entry.round.competition, entry.round.id, entry.groupId);
+               "UPDATE round_groups SET score = min(score + ?6, 2147483647) WHERE id = ?5 AND ?6 <> 0",
+               score, playerId, entry.round.competition, entry.round.id, entry.groupId, groupGain);
         return;
     }
     db.Run("UPDATE entries SET score = min(score + ?, 2147483647), tick = ? "
            "WHERE player_id = ? AND competition = ? AND round_id = ?",
            score, db.NextTick(), playerId, entry.round.competition, entry.round.id);
-    db.Run("UPDATE round_groups SET score = min(score + ?, 2147483647) WHERE id = ?", score, entry.groupId);
+    if (groupGain != 0) {
+        db.Run("UPDATE round_groups SET score = min(score + ?, 2147483647) WHERE id = ?", groupGain, entry.groupId);
+    }
 }
 
 void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
@@ -281,8 +288,8 @@ void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
         throw std::invalid_argument("more scores to add than there are competitions");
     }
     if (db.Kind() == Engine::Sqlite || additions.size() <= 1) {
-        for (const auto& [entry, score] : additions) {
-            AddScore(playerId, entry, score);
+        for (const Addition& addition : additions) {
+            AddScore(playerId, addition);
         }
         return;
     }
@@ -290,17 +297,19 @@ void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
     std::array<Addition, Outlook::COMPETITIONS> all{};
     std::ranges::copy(additions, all.begin());
     const auto& [a, b, c, d] = all;
-    db.Run("WITH added (n, competition, round_id, group_id, score) AS (VALUES (1, ?2, ?3, ?4, ?5), "
-           "(2, ?6, ?7, ?8, ?9), (3, ?10, ?11, ?12, ?13), (4, ?14, ?15, ?16, ?17)), "
-           "taken AS (SELECT g.id FROM round_groups g JOIN added a ON a.group_id = g.id ORDER BY a.n "
+    db.Run("WITH added (n, competition, round_id, group_id, score, group_gain) AS (VALUES (1, ?2, ?3, ?4, ?5, ?6), "
+           "(2, ?7, ?8, ?9, ?10, ?11), (3, ?12, ?13, ?14, ?15, ?16), (4, ?17, ?18, ?19, ?20, ?21)), "
+           "gaining AS (SELECT * FROM added WHERE group_gain <> 0), "
+           "taken AS (SELECT g.id FROM round_groups g JOIN gaining a ON a.group_id = g.id ORDER BY a.n "
            "FOR NO KEY UPDATE OF g), "
            "scored AS (UPDATE entries e SET score = min(e.score + a.score, 2147483647), tick = nextval('ticks') "
            "FROM added a WHERE e.player_id = ?1 AND e.competition = a.competition AND e.round_id = a.round_id) "
-           "UPDATE round_groups g SET score = min(g.score + a.score, 2147483647) FROM added a "
+           "UPDATE round_groups g SET score = min(g.score + a.group_gain, 2147483647) FROM gaining a "
            "WHERE g.id = a.group_id AND EXISTS (SELECT 1 FROM taken)",
-           playerId, a.entry.round.competition, a.entry.round.id, a.entry.groupId, a.score, b.entry.round.competition,
-           b.entry.round.id, b.entry.groupId, b.score, c.entry.round.competition, c.entry.round.id, c.entry.groupId,
-           c.score, d.entry.round.competition, d.entry.round.id, d.entry.groupId, d.score);
+           playerId, a.entry.round.competition, a.entry.round.id, a.entry.groupId, a.score, a.groupGain,
+           b.entry.round.competition, b.entry.round.id, b.entry.groupId, b.score, b.groupGain,
+           c.entry.round.competition, c.entry.round.id, c.entry.groupId, c.score, c.groupGain,
+           d.entry.round.competition, d.entry.round.id, d.entry.groupId, d.score, d.groupGain);
 }
 
 GroupPage RoundStore::GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize)
@@ -347,16 +356,17 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
            type);
 }
 
-Outlook RoundStore::OutlookOf(Id playerId, Time now)
+ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
     static const std::string SQL = OutlookQuery(true);
-    return ReadOutlook(db, SQL, playerId, now);
+    auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
+    return {std::move(caller), ToOutlook(std::move(rows))};
 }
 
 Outlook RoundStore::Latest(Id playerId, Time now)
 {
     static const std::string SQL = OutlookQuery(false);
-    return ReadOutlook(db, SQL, playerId, now);
+    return ToOutlook(db.All<OutlookRow>(SQL, playerId, now));
 }
 
 Backend::StatusCode RoundStore::ClaimReward(Id playerId, Id rewardId, std::string_view claimKey)

@@ -41,10 +41,11 @@ struct Entry {
     auto Columns() { return std::tie(round, groupId, score, tick); }
 };
 
-/// A score to add to an entry.
+/// A score to add to an entry, and what its group's score gains.
 struct Addition {
     Entry entry;
     int score = 0;
+    int groupGain = 0;
 };
 
 struct Reward {
@@ -110,12 +111,13 @@ struct RoundStore {
     std::vector<Standing> Standings(Id groupId);
 
     /// Into the round's newest group of the team, or into a new one where that has `groupSize` members already, with a
-    /// first score, which the group gains too. Answers the group. Those who join the round must take turns.
-    Id Join(Id playerId, const Round& round, Id teamId, int groupSize, int score);
+    /// first score. Answers the group. Those who join the round must take turns.
+    Id Join(Id playerId, const Round& round, Id teamId, int groupSize, int score, int groupGain);
     /// The group keeps the score that the player brought it.
     void Withdraw(Id playerId, const Entry& entry);
     std::optional<Entry> LatestEntry(Id playerId, Competition competition);
-    void AddScore(Id playerId, const Entry& entry, int score);
+    /// A group that gains nothing is left alone.
+    void AddScore(Id playerId, const Addition& addition);
     /// To as many of the player's entries, in different rounds, as there are competitions, at once. The groups' rows
     /// are taken in the order given, so that writers that keep one order never wait for each other in a circle.
     void AddScores(Id playerId, std::span<const Addition> additions);
@@ -127,8 +129,8 @@ struct RoundStore {
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
-    /// In one query. The rewards that are not claimed come oldest first.
-    Outlook OutlookOf(Id playerId, Time now);
+    /// In one query, which finds the caller by the token too. The rewards that are not claimed come oldest first.
+    ForCaller<Outlook> OutlookOf(const Digest& token, Time now);
     /// The outlook's rounds and entries alone, without positions, gifts or rewards.
     Outlook Latest(Id playerId, Time now);
     /// Answers whether the reward is this player's. Its owner may claim it again, since the answer to the first claim

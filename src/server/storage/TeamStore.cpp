@@ -106,10 +106,10 @@ void TeamStore::SetLeader(Id id, Id playerId)
     db.Run("UPDATE teams SET leader_id = ? WHERE id = ?", playerId, id);
 }
 
-std::vector<TeamRecord> TeamStore::Top(int count)
+ForCaller<std::vector<TeamRecord>> TeamStore::Top(const Digest& token, int count)
 {
-    static const auto SQL = SelectTeams("ORDER BY score DESC, id LIMIT ?");
-    return db.All<TeamRecord>(SQL, count);
+    static const auto SQL = WithCaller(SelectTeams("ORDER BY score DESC, id LIMIT ?"), "r.score DESC, r.id");
+    return AllWithCaller<TeamRecord>(db, SQL, token, count);
 }
 
 std::vector<TeamRecord> TeamStore::Search(std::string_view text, int count)

@@ -55,7 +55,8 @@ struct TeamStore {
     std::optional<Id> LongestServingMember(Id id);
     void SetLeader(Id id, Id playerId);
 
-    std::vector<TeamRecord> Top(int count);
+    /// With the caller, whom it finds by the token.
+    ForCaller<std::vector<TeamRecord>> Top(const Digest& token, int count);
     /// The best teams whose names contain the text, taken literally and in any case.
     std::vector<TeamRecord> Search(std::string_view text, int count);
     /// Teams with room that accept the level, from a random place in the table onwards.
