@@ -118,10 +118,10 @@ const std::vector<Route>& AllRoutes()
         OnItsOwn(Bind(API_TEAMS_TOP_100, Reads, TopTeams)),
         Alone(Bind(API_PLAYERINFO, Reads, PlayerInfo)),
 
-        Alone(Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup)),
-        Alone(Bind(API_FRIENDLY_FUN_GROUP, Reads, FriendlyFunGroup)),
-        Alone(Bind(API_HEAVENTRIAL_GROUP, Reads, HeavenTrialGroup)),
-        Alone(Bind(API_TEAM_TEAM_CHEST_MEMBERS, Reads, TeamChest)),
+        OnItsOwn(Bind(API_STAR_CLASH_GROUP, Reads, StarClashGroup)),
+        OnItsOwn(Bind(API_FRIENDLY_FUN_GROUP, Reads, FriendlyFunGroup)),
+        OnItsOwn(Bind(API_HEAVENTRIAL_GROUP, Reads, HeavenTrialGroup)),
+        OnItsOwn(Bind(API_TEAM_TEAM_CHEST_MEMBERS, Reads, TeamChest)),
         Bind(API_JOIN_HEAVEN_TRIAL, Writes, JoinHeavenTrial),
         Bind(API_CLAIM_REWARD, Writes, ClaimReward),
 

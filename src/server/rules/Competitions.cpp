@@ -22,12 +22,12 @@ struct GroupTable {
 
 /// Until their first score a player sees the group that it would take them into, with themself at the bottom. A
 /// finished group stays on show until the next round begins; in the trial, until the player joins the next season.
-GroupTable TableOf(const Call& call, Competition competition, int BackendUser::*scoreField)
+GroupTable TableOf(Call& call, Competition competition, int BackendUser::*scoreField)
 {
-    Require(IsEligible(call.caller, competition), StatusCode::LEVEL_TOO_LOW);
     const bool trial = competition == Competition::HeavenTrial;
-    GroupPage page = call.store.rounds.GroupPageOf(call.caller.id, competition, call.now, trial,
-                                                   call.config.Of(competition).groupSize);
+    GroupPage page = AsCaller(call, call.store.rounds.GroupPageOf(call.token, competition, call.now, trial,
+                                                                  call.config.Of(competition).groupSize));
+    Require(IsEligible(call.caller, competition), StatusCode::LEVEL_TOO_LOW);
     const auto round = RunningRound(call, competition, page.latestStarted);
     const auto& entry = page.latestEntry;
     if (entry && !(round && round->id != entry->round.id && !trial)) {
@@ -81,8 +81,8 @@ wire::HeavenTrialGroupUsers HeavenTrialGroup(Call& call)
 
 wire::TeamChestMembers TeamChest(Call& call)
 {
-    const Id teamId = OwnTeamId(call);
-    ChestPage page = call.store.rounds.ChestPageOf(teamId, call.now);
+    ChestPage page = AsCaller(call, call.store.rounds.ChestPageOf(call.token, call.now));
+    OwnTeamId(call);
     auto round = RunningRound(call, Competition::TeamChest, page.latestStarted);
     if (!round) {
         round = page.latestStarted;

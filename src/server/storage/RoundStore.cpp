@@ -70,13 +70,24 @@ constexpr std::string_view LATEST_JOIN = "LEFT JOIN rounds latest ON latest.id =
 constexpr std::string_view LATEST_COLUMNS = "latest.id, latest.competition, latest.starts_at, latest.ends_at, "
                                             "latest.target, '', latest.settled";
 
-struct GroupPageRow {
+/// The caller's columns, of their row `me`.
+std::string CallerColumns()
+{
+    std::string columns{Player::COLUMNS};
+    for (std::size_t at = 0; (at = columns.find("p.", at)) != std::string::npos; at += 3) {
+        columns.replace(at, 2, "me.");
+    }
+    return columns;
+}
+
+/// What each row of a page repeats, which only the first is read for.
+struct GroupPageHead {
+    Player caller;
     Round latest;
     Entry entry;
     Group group;
-    Standing standing;
 
-    auto Columns() { return std::tie(latest, entry, group, standing); }
+    auto Columns() { return std::tie(caller, latest, entry, group); }
 };
 
 std::string GroupPageQuery()
@@ -86,45 +97,61 @@ std::string GroupPageQuery()
     const std::string kept =
         fmt::format("(e.group_id IS NOT NULL AND (?4 OR NOT {0} OR e.round_id = latest.id))", RUNS);
     return fmt::format(
-        "SELECT {0}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', mine.settled, "
+        "SELECT {5}, {0}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', mine.settled, "
         "e.group_id, e.score, e.tick, g.id, g.members, g.score, {1}, s.score "
         // Starting from the caller's own row, found by its key, rather than from a row of constants, lets SQLite take
         // the standings in the index's order instead of sorting them.
         "FROM players me {2} "
-        "LEFT JOIN entries e ON e.player_id = ?1 AND e.competition = ?2 AND e.round_id = "
-        "(SELECT max(round_id) FROM entries WHERE player_id = ?1 AND competition = ?2) "
+        "LEFT JOIN entries e ON e.player_id = me.id AND e.competition = ?2 AND e.round_id = "
+        "(SELECT max(round_id) FROM entries WHERE player_id = me.id AND competition = ?2) "
         "LEFT JOIN rounds mine ON mine.id = e.round_id "
         "LEFT JOIN round_groups g ON g.id = CASE WHEN {3} THEN e.group_id WHEN {4} THEN (SELECT n.id FROM "
         "round_groups n WHERE n.round_id = latest.id AND n.team_id = 0 ORDER BY n.id DESC LIMIT 1) END "
         "AND ({3} OR g.members < ?5) "
         "LEFT JOIN entries s ON s.group_id = g.id LEFT JOIN players p ON p.id = s.player_id "
-        "WHERE me.id = ?1 ORDER BY s.score DESC, s.tick",
-        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN, kept, RUNS);
+        "WHERE me.token_digest = ?1 ORDER BY s.score DESC, s.tick",
+        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN, kept, RUNS, CallerColumns());
 }
 
-struct ChestPageRow {
+struct ChestPageHead {
+    Player caller;
     Round latest;
     Group chest;
+
+    auto Columns() { return std::tie(caller, latest, chest); }
+};
+
+struct ChestPageRow {
     Player player;
     Id entryGroup = 0;
     int score = 0;
     Id tick = 0;
 
-    auto Columns() { return std::tie(latest, chest, player, entryGroup, score, tick); }
+    auto Columns() { return std::tie(player, entryGroup, score, tick); }
 };
 
-/// ?1 is the team.
+/// Reads the head from the first row, and skips it on the others.
+template <class Head>
+void ReadHead(Query& query, std::optional<Head>& head)
+{
+    if (head) {
+        query.Skip<Head>();
+    } else {
+        query.Read(head.emplace());
+    }
+}
+
+/// Of the caller's team.
 std::string ChestPageQuery()
 {
-    return fmt::format(
-        "SELECT {}, c.id, c.members, c.score, {}, s.group_id, s.score, s.tick FROM (SELECT 1 AS one) one {} "
-        "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id AND team_id = ?1 "
-        "ORDER BY id DESC LIMIT 1) "
-        "LEFT JOIN players p ON p.team_id = ?1 "
-        "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
-        "AND s.group_id = c.id "
-        "ORDER BY p.level DESC, p.crowns DESC, p.tick",
-        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN);
+    return fmt::format("SELECT {}, {}, c.id, c.members, c.score, {}, s.group_id, s.score, s.tick FROM players me {} "
+                       "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id "
+                       "AND team_id = me.team_id ORDER BY id DESC LIMIT 1) "
+                       "LEFT JOIN players p ON p.team_id = me.team_id "
+                       "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
+                       "AND s.group_id = c.id "
+                       "WHERE me.token_digest = ?1 ORDER BY p.level DESC, p.crowns DESC, p.tick",
+                       CallerColumns(), LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN);
 }
 
 template <class Record>
@@ -312,42 +339,57 @@ void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
            d.entry.round.competition, d.entry.round.id, d.entry.groupId, d.score, d.groupGain);
 }
 
-GroupPage RoundStore::GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize)
+ForCaller<GroupPage> RoundStore::GroupPageOf(const Digest& token, Competition competition, Time now, bool keepsEntry,
+                                             int groupSize)
 {
     static const std::string SQL = GroupPageQuery();
-    auto rows = db.All<GroupPageRow>(SQL, playerId, competition, now, keepsEntry, groupSize);
-    if (rows.empty()) {
-        throw std::logic_error("the group page found no such player");
-    }
-    const GroupPageRow& first = rows.front();
-    GroupPage page{.latestStarted = IfStored(first.latest, first.latest.id),
-                   .latestEntry = IfStored(first.entry, first.entry.round.id),
-                   .group = first.group};
-    const bool own = page.latestEntry && page.group.id == page.latestEntry->groupId;
-    for (GroupPageRow& row : rows) {
-        if (row.standing.player.id == 0) {
-            continue;
+    std::optional<GroupPageHead> head;
+    std::vector<Standing> standings;
+    const auto read = [&](Query& query) {
+        ReadHead(query, head);
+        Standing standing;
+        query.Read(standing);
+        if (standing.player.id != 0) {
+            standings.push_back(std::move(standing));
         }
-        if (own && row.standing.player.id == playerId) {
-            page.position = static_cast<int>(page.standings.size()) + 1;
-        }
-        page.standings.push_back(std::move(row.standing));
+    };
+    db.EachRow(SQL, read, token, competition, now, keepsEntry, groupSize);
+    if (!head) {
+        return {};
     }
-    return page;
+    GroupPage page{.latestStarted = IfStored(head->latest, head->latest.id),
+                   .latestEntry = IfStored(head->entry, head->entry.round.id),
+                   .group = head->group,
+                   .standings = std::move(standings)};
+    if (page.latestEntry && page.group.id == page.latestEntry->groupId) {
+        const auto own =
+            std::ranges::find(page.standings, head->caller.id, [](const Standing& row) { return row.player.id; });
+        page.position = own == page.standings.end() ? 0 : static_cast<int>(own - page.standings.begin()) + 1;
+    }
+    return {std::move(head->caller), std::move(page)};
 }
 
-ChestPage RoundStore::ChestPageOf(Id teamId, Time now)
+ForCaller<ChestPage> RoundStore::ChestPageOf(const Digest& token, Time now)
 {
     static const std::string SQL = ChestPageQuery();
-    auto rows = db.All<ChestPageRow>(SQL, teamId, Competition::TeamChest, now);
-    const ChestPageRow& first = rows.at(0);
-    ChestPage page{.latestStarted = IfStored(first.latest, first.latest.id), .chest = first.chest};
-    for (ChestPageRow& row : rows) {
+    std::optional<ChestPageHead> head;
+    std::vector<ChestMember> members;
+    const auto read = [&](Query& query) {
+        ReadHead(query, head);
+        ChestPageRow row;
+        query.Read(row);
         if (row.player.id != 0) {
-            page.members.push_back({{std::move(row.player), row.score}, row.tick, row.entryGroup != 0});
+            members.push_back({{std::move(row.player), row.score}, row.tick, row.entryGroup != 0});
         }
+    };
+    db.EachRow(SQL, read, token, Competition::TeamChest, now);
+    if (!head) {
+        return {};
     }
-    return page;
+    return {std::move(head->caller),
+            {.latestStarted = IfStored(head->latest, head->latest.id),
+             .chest = head->chest,
+             .members = std::move(members)}};
 }
 
 void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType type)

@@ -121,11 +121,14 @@ struct RoundStore {
     /// To as many of the player's entries, in different rounds, as there are competitions, at once. The groups' rows
     /// are taken in the order given, so that writers that keep one order never wait for each other in a circle.
     void AddScores(Id playerId, std::span<const Addition> additions);
-    /// In one query. The latest entry's group is listed when the trial keeps it (`keepsEntry`), when no stored round
-    /// runs, or when it is the running one's; otherwise the newest group of the running round, unless it is full.
-    GroupPage GroupPageOf(Id playerId, Competition competition, Time now, bool keepsEntry, int groupSize);
-    /// In one query, of the latest started round, whether it runs or not.
-    ChestPage ChestPageOf(Id teamId, Time now);
+    /// In one query, with the caller whom it finds by their token. The latest entry's group is listed when the trial
+    /// keeps it (`keepsEntry`), when no stored round runs, or when it is the running one's; otherwise the newest group
+    /// of the running round, unless it is full.
+    ForCaller<GroupPage> GroupPageOf(const Digest& token, Competition competition, Time now, bool keepsEntry,
+                                     int groupSize);
+    /// In one query, with the caller whom it finds by their token: of their team, and of the latest started round,
+    /// whether it runs or not.
+    ForCaller<ChestPage> ChestPageOf(const Digest& token, Time now);
 
     /// Does nothing when the round has paid this player before.
     void AddReward(Id playerId, Id roundId, Backend::PendingRewardType type);
