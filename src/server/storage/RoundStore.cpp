@@ -130,17 +130,25 @@ struct ChestPageRow {
     auto Columns() { return std::tie(player, entryGroup, score, tick); }
 };
 
-/// Reads the head from the first row, and skips it on the others.
-template <class Head>
-void ReadHead(Query& query, std::optional<Head>& head)
+/// Runs a page's query: the head, which every row repeats, from the first row, and each row's own columns, after the
+/// head's, handed to `take`.
+template <class Head, class Row, class Take, class... Parameters>
+std::optional<Head> ReadPage(Connection& db, std::string_view sql, const Take& take, const Parameters&... parameters)
 {
-    if (head) {
-        query.Skip<Head>();
-    } else {
-        query.Read(head.emplace());
-    }
+    std::optional<Head> head;
+    const auto read = [&](Query& query) {
+        if (head) {
+            query.Skip<Head>();
+        } else {
+            query.Read(head.emplace());
+        }
+        Row row;
+        query.Read(row);
+        take(std::move(row));
+    };
+    db.EachRow(sql, read, parameters...);
+    return head;
 }
-
 /// Of the caller's team.
 std::string ChestPageQuery()
 {
@@ -343,17 +351,13 @@ ForCaller<GroupPage> RoundStore::GroupPageOf(const Digest& token, Competition co
                                              int groupSize)
 {
     static const std::string SQL = GroupPageQuery();
-    std::optional<GroupPageHead> head;
     std::vector<Standing> standings;
-    const auto read = [&](Query& query) {
-        ReadHead(query, head);
-        Standing standing;
-        query.Read(standing);
+    const auto take = [&](Standing standing) {
         if (standing.player.id != 0) {
             standings.push_back(std::move(standing));
         }
     };
-    db.EachRow(SQL, read, token, competition, now, keepsEntry, groupSize);
+    auto head = ReadPage<GroupPageHead, Standing>(db, SQL, take, token, competition, now, keepsEntry, groupSize);
     if (!head) {
         return {};
     }
@@ -372,17 +376,13 @@ ForCaller<GroupPage> RoundStore::GroupPageOf(const Digest& token, Competition co
 ForCaller<ChestPage> RoundStore::ChestPageOf(const Digest& token, Time now)
 {
     static const std::string SQL = ChestPageQuery();
-    std::optional<ChestPageHead> head;
     std::vector<ChestMember> members;
-    const auto read = [&](Query& query) {
-        ReadHead(query, head);
-        ChestPageRow row;
-        query.Read(row);
+    const auto take = [&](ChestPageRow row) {
         if (row.player.id != 0) {
             members.push_back({{std::move(row.player), row.score}, row.tick, row.entryGroup != 0});
         }
     };
-    db.EachRow(SQL, read, token, Competition::TeamChest, now);
+    auto head = ReadPage<ChestPageHead, ChestPageRow>(db, SQL, take, token, Competition::TeamChest, now);
     if (!head) {
         return {};
     }
