@@ -19,7 +19,7 @@ enum BoardKind { TOP, OWN };
 
 /// The top rows, then the caller's. A rank below the top counts the players far ahead by the census of thousands, and
 /// only those within the same thousand one by one.
-std::string BoardQuery()
+CallerQuery BoardQuery()
 {
     constexpr std::string_view WAS_IN_TRIAL =
         "EXISTS (SELECT 1 FROM entries e WHERE e.player_id = p.id AND e.competition = 3)";
@@ -84,7 +84,7 @@ bool LevelStore::CountWin(Id playerId, Id season, const Win& win, int crowns)
 
 ForCaller<LevelBoard> LevelStore::BoardOf(const Digest& token, int level, int count)
 {
-    static const std::string SQL = BoardQuery();
+    static const auto SQL = BoardQuery();
     auto [caller, rows] = AllWithCaller<BoardRow>(db, SQL, token, level, count);
     LevelBoard board;
     for (BoardRow& row : rows) {

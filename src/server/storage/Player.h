@@ -55,26 +55,46 @@ struct ForCaller {
     Answer answer;
 };
 
+/// Rows for the caller whom the token names, as the engine finds them best.
+struct CallerQuery {
+    std::string joined; ///< The caller and the rows in one statement, each row repeating the caller.
+    std::string rows;   ///< The rows alone, for a caller found before.
+};
+
 /// `rows`, in a statement that also finds the caller by their token, which is its parameter ?1: the parameters of
 /// `rows` count from ?2, as a bare ? does by itself. `rows` may name the caller's row `caller`, as in
 /// "(SELECT id FROM caller)". A join keeps no order, so `order` sorts the rows by their columns' names, as "r.name".
 /// Keep the result in a static.
-inline std::string WithCaller(std::string_view rows, std::string_view order)
+inline CallerQuery WithCaller(std::string_view rows, std::string_view order)
 {
-    return std::string{"WITH caller AS ("}
-        .append(SelectPlayer("FROM players p WHERE token_digest = ?1"))
-        .append(") SELECT c.*, r.* FROM caller c LEFT JOIN (SELECT TRUE AS found, q.* FROM (")
-        .append(rows)
-        .append(") q) r ON TRUE ORDER BY ")
-        .append(order);
+    const std::string caller =
+        std::string{"WITH caller AS ("}.append(SelectPlayer("FROM players p WHERE token_digest = ?1")).append(") ");
+    return {
+        .joined = std::string{caller}
+                      .append("SELECT c.*, r.* FROM caller c LEFT JOIN (SELECT TRUE AS found, q.* FROM (")
+                      .append(rows)
+                      .append(") q) r ON TRUE ORDER BY ")
+                      .append(order),
+        .rows = std::string{caller}.append("SELECT r.* FROM (").append(rows).append(") r ORDER BY ").append(order),
+    };
 }
 
-/// Runs a statement that `WithCaller` made. Every row repeats the caller, who is read from the first.
+/// Runs a query that `WithCaller` made. On PostgreSQL it is one statement, which spares a round trip and a statement
+/// of the database's. SQLite has neither to spare, and repeating the caller on each row would cost it more than
+/// finding them first.
 template <class Row, class... Parameters>
-ForCaller<std::vector<Row>> AllWithCaller(Connection& db, std::string_view sql, const Digest& token,
+ForCaller<std::vector<Row>> AllWithCaller(Connection& db, const CallerQuery& sql, const Digest& token,
                                           const Parameters&... parameters)
 {
     ForCaller<std::vector<Row>> found;
+    if (db.Kind() == Engine::Sqlite) {
+        static const auto FIND = SelectPlayer("FROM players p WHERE token_digest = ?");
+        found.caller = db.First<Player>(FIND, token);
+        if (found.caller) {
+            found.answer = db.All<Row>(sql.rows, token, parameters...);
+        }
+        return found;
+    }
     const auto read = [&](Query& query) {
         if (found.caller) {
             query.Skip<Player>();
@@ -87,7 +107,7 @@ ForCaller<std::vector<Row>> AllWithCaller(Connection& db, std::string_view sql, 
             query.Read(found.answer.emplace_back());
         }
     };
-    db.EachRow(sql, read, token, parameters...);
+    db.EachRow(sql.joined, read, token, parameters...);
     return found;
 }
 

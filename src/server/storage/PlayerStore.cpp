@@ -11,14 +11,14 @@ namespace {
 constexpr std::string_view TOP_ORDER = "r.level DESC, r.crowns DESC, r.tick";
 
 /// The schema draws a new tick for a player who reaches another level, and changes the totals only then.
-std::string SetSyncValuesOf(std::string_view key)
+std::string SetSyncValuesOf(std::string_view key, std::string_view level)
 {
     // SQLite knows the changed table by its own name only. It answers the row as it was before the triggers ran.
     std::string columns{Player::COLUMNS};
     for (std::size_t at = 0; (at = columns.find("p.", at)) != std::string::npos;) {
         columns.replace(at, 2, "players.");
     }
-    return fmt::format("UPDATE players SET sync_values = ?, seen_at = ?, level = ? WHERE {} = ? RETURNING {}", key,
+    return fmt::format("UPDATE players SET sync_values = ?, seen_at = ?{} WHERE {} = ? RETURNING {}", level, key,
                        columns);
 }
 
@@ -136,13 +136,22 @@ std::optional<PlayerStore::SyncValues> PlayerStore::SyncValuesOf(Id id)
 
 std::optional<Player> PlayerStore::SetSyncValues(const Digest& token, const SyncValues& values, Time now)
 {
-    static const auto SQL = SetSyncValuesOf("token_digest");
+    if (db.Kind() == Engine::Sqlite) {
+        // SQLite rewrites the level's index entries whenever an UPDATE names the level, changed or not.
+        static const auto SQL = SetSyncValuesOf("token_digest", "");
+        auto caller = db.First<Player>(SQL, Backend::ToJson(values), now, token);
+        if (caller && caller->level != values.playerLevel) {
+            db.Run("UPDATE players SET level = ? WHERE id = ?", values.playerLevel, caller->id);
+        }
+        return caller;
+    }
+    static const auto SQL = SetSyncValuesOf("token_digest", ", level = ?");
     return db.First<Player>(SQL, Backend::ToJson(values), now, values.playerLevel, token);
 }
 
 void PlayerStore::SetSyncValues(Id id, const SyncValues& values, Time now)
 {
-    static const auto SQL = SetSyncValuesOf("id");
+    static const auto SQL = SetSyncValuesOf("id", ", level = ?");
     db.Run(SQL, Backend::ToJson(values), now, values.playerLevel, id);
 }
 

@@ -29,7 +29,7 @@ enum OutlookKind { LATEST_STARTED, LATEST_ENTRY, UNCLAIMED_GIFTS, PENDING_REWARD
 
 /// Without `whole`, only the rounds and entries, and no positions, for the player ?1. With it, for the caller that the
 /// token names.
-std::string OutlookQuery(bool whole)
+std::string OutlookRows(bool whole)
 {
     const std::string_view player = whole ? "(SELECT id FROM caller)" : "?1";
     std::vector<std::string> parts;
@@ -58,8 +58,7 @@ std::string OutlookQuery(bool whole)
                                     "WHERE player_id = {} AND NOT claimed",
                                     static_cast<int>(PENDING_REWARD), player));
     }
-    const std::string rows = fmt::format("{}", fmt::join(parts, " UNION ALL "));
-    return whole ? WithCaller(rows, "r.kind, r.id") : rows + " ORDER BY 1, 2";
+    return fmt::format("{}", fmt::join(parts, " UNION ALL "));
 }
 
 /// The round of a competition that started last, without its levels, as `latest`: ?2 is the competition, ?3 the time.
@@ -400,14 +399,14 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
 
 ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
-    static const std::string SQL = OutlookQuery(true);
+    static const auto SQL = WithCaller(OutlookRows(true), "r.kind, r.id");
     auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
     return {std::move(caller), ToOutlook(std::move(rows))};
 }
 
 Outlook RoundStore::Latest(Id playerId, Time now)
 {
-    static const std::string SQL = OutlookQuery(false);
+    static const std::string SQL = OutlookRows(false) + " ORDER BY 1, 2";
     return ToOutlook(db.All<OutlookRow>(SQL, playerId, now));
 }
 

@@ -18,6 +18,7 @@ struct Store {
     {}
 
     std::size_t StatementsRun() const { return db.StatementsRun(); }
+    Engine Kind() const { return db.Kind(); }
 
     PlayerStore players;
     SocialStore social;
