@@ -110,10 +110,10 @@ TEST(Postgresql, EachRequestRunsAsManyStatementsAsItsRowSays)
          [&] {
              return player.Post(API_SEND_SYNC_VALUES, {.playerLevel = ++player.level, .playerLives = 5}).statusCode;
          }},
-        {"world top", 1, AtMostFour, [&] { return player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode; }},
-        {"country top", 1, AtMostFour, [&] { return player.Get(API_HIGHSCORES_COUNTRY_TOP_50).statusCode; }},
-        {"teams top", 1, AtMostFour, [&] { return player.Get(API_TEAMS_TOP_100).statusCode; }},
-        {"level highscores", 1, AtMostFour, [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "1").statusCode; }},
+        {"world top", 2, AtMostFour, [&] { return player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode; }},
+        {"country top", 2, AtMostFour, [&] { return player.Get(API_HIGHSCORES_COUNTRY_TOP_50).statusCode; }},
+        {"teams top", 2, AtMostFour, [&] { return player.Get(API_TEAMS_TOP_100).statusCode; }},
+        {"level highscores", 2, AtMostFour, [&] { return player.Get(API_GET_LEVEL_HIGHSCORES, "1").statusCode; }},
         {"login", 1, AtMostFour, [&] { return player.Post(API_LOGIN).statusCode; }},
         {"starclashgroup", 1, Open, [&] { return player.Get(API_STAR_CLASH_GROUP).statusCode; }},
         {"team/teamchestmembers", 1, Open, [&] { return player.Get(API_TEAM_TEAM_CHEST_MEMBERS).statusCode; }},

@@ -28,16 +28,11 @@ Player Authenticate(Store& store, const Digest& token, const Route& route)
                     StatusCode::INVALID_TOKEN);
 }
 
-/// Statements outside a transaction would each see another moment, and could not be undone together. SQLite's own
-/// statement may find the caller first, as a statement costs it no round trip, and its writes share a transaction.
-std::size_t MostStatements(Route::Scope scope, Engine engine)
+/// Statements outside a transaction would each see another moment, and could not be undone together: at most the
+/// caller's lookup and one more.
+std::size_t MostStatements(Route::Scope scope)
 {
-    switch (scope) {
-    case Route::Scope::Statement: return 2;
-    case Route::Scope::OwnStatement: return engine == Engine::Sqlite ? 2 : 1;
-    case Route::Scope::Transaction: break;
-    }
-    return SIZE_MAX;
+    return scope == Route::Scope::Transaction ? SIZE_MAX : 2;
 }
 
 } // namespace
@@ -135,8 +130,7 @@ HttpReply Dispatcher::Answer(Exchange& exchange, Store& store, Time now) const
 {
     const std::size_t before = store.StatementsRun();
     HttpReply reply = AnswerAsCaller(exchange, store, now);
-    if (const std::size_t run = store.StatementsRun() - before;
-        run > MostStatements(exchange.match->route.scope, store.Kind())) {
+    if (const std::size_t run = store.StatementsRun() - before; run > MostStatements(exchange.match->route.scope)) {
         throw std::logic_error(fmt::format("{} statements answered outside a transaction", run));
     }
     return reply;

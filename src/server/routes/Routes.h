@@ -21,7 +21,8 @@ struct Route {
         Transaction,
         /// The caller's row is found, then a single statement answers, each by itself: no transaction is needed.
         Statement,
-        /// A single statement finds the caller by `Call::token`, sets `Call::caller`, and answers.
+        /// The rule finds the caller by `Call::token` and sets `Call::caller`: in its one statement, or in a lookup
+        /// before it where that costs the engine less.
         OwnStatement,
     };
     Scope scope = Scope::Transaction;

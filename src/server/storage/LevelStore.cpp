@@ -37,7 +37,7 @@ CallerQuery BoardQuery()
             "FROM players p LEFT JOIN best_scores b ON b.player_id = p.id AND b.level = ?2 "
             "WHERE p.id = (SELECT id FROM caller)",
             static_cast<int>(TOP), static_cast<int>(OWN), Player::COLUMNS, WAS_IN_TRIAL),
-        "r.kind, r.score DESC, r.score_tick");
+        "r.kind, r.score DESC, r.score_tick", CallerRows::Many);
 }
 
 } // namespace

@@ -55,17 +55,22 @@ struct ForCaller {
     Answer answer;
 };
 
+/// How many rows a query for the caller answers: each row of a joined statement repeats the caller, which costs more
+/// than a statement of its own once the rows are many.
+enum class CallerRows { Few, Many };
+
 /// Rows for the caller whom the token names, as the engine finds them best.
 struct CallerQuery {
     std::string joined; ///< The caller and the rows in one statement, each row repeating the caller.
     std::string rows;   ///< The rows alone, for a caller found before.
+    CallerRows count;
 };
 
 /// `rows`, in a statement that also finds the caller by their token, which is its parameter ?1: the parameters of
 /// `rows` count from ?2, as a bare ? does by itself. `rows` may name the caller's row `caller`, as in
 /// "(SELECT id FROM caller)". A join keeps no order, so `order` sorts the rows by their columns' names, as "r.name".
 /// Keep the result in a static.
-inline CallerQuery WithCaller(std::string_view rows, std::string_view order)
+inline CallerQuery WithCaller(std::string_view rows, std::string_view order, CallerRows count)
 {
     const std::string caller =
         std::string{"WITH caller AS ("}.append(SelectPlayer("FROM players p WHERE token_digest = ?1")).append(") ");
@@ -76,18 +81,19 @@ inline CallerQuery WithCaller(std::string_view rows, std::string_view order)
                       .append(") q) r ON TRUE ORDER BY ")
                       .append(order),
         .rows = std::string{caller}.append("SELECT r.* FROM (").append(rows).append(") r ORDER BY ").append(order),
+        .count = count,
     };
 }
 
-/// Runs a query that `WithCaller` made. On PostgreSQL it is one statement, which spares a round trip and a statement
-/// of the database's. SQLite has neither to spare, and repeating the caller on each row would cost it more than
-/// finding them first.
+/// Runs a query that `WithCaller` made. On PostgreSQL, for a few rows, it is one statement, which spares a round trip
+/// and a statement of the database's. SQLite has neither to spare, and repeating the caller on each row would cost it
+/// more than finding them first.
 template <class Row, class... Parameters>
 ForCaller<std::vector<Row>> AllWithCaller(Connection& db, const CallerQuery& sql, const Digest& token,
                                           const Parameters&... parameters)
 {
     ForCaller<std::vector<Row>> found;
-    if (db.Kind() == Engine::Sqlite) {
+    if (db.Kind() == Engine::Sqlite || sql.count == CallerRows::Many) {
         static const auto FIND = SelectPlayer("FROM players p WHERE token_digest = ?");
         found.caller = db.First<Player>(FIND, token);
         if (found.caller) {

@@ -171,8 +171,8 @@ std::optional<Id> PlayerStore::RedeemSyncKey(Id id, SyncPurpose purpose, const D
 
 ForCaller<std::vector<Player>> PlayerStore::WorldTop(const Digest& token, int count)
 {
-    static const auto SQL =
-        WithCaller(SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?"), TOP_ORDER);
+    static const auto SQL = WithCaller(SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
+                                       TOP_ORDER, CallerRows::Many);
     return AllWithCaller<Player>(db, SQL, token, count);
 }
 
@@ -180,7 +180,7 @@ ForCaller<std::vector<Player>> PlayerStore::CountryTop(const Digest& token, int 
 {
     static const auto SQL = WithCaller(SelectPlayer("FROM players p WHERE country = (SELECT country FROM caller) "
                                                     "ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
-                                       TOP_ORDER);
+                                       TOP_ORDER, CallerRows::Many);
     return AllWithCaller<Player>(db, SQL, token, count);
 }
 

@@ -399,7 +399,7 @@ void RoundStore::AddReward(Id playerId, Id roundId, Backend::PendingRewardType t
 
 ForCaller<Outlook> RoundStore::OutlookOf(const Digest& token, Time now)
 {
-    static const auto SQL = WithCaller(OutlookRows(true), "r.kind, r.id");
+    static const auto SQL = WithCaller(OutlookRows(true), "r.kind, r.id", CallerRows::Few);
     auto [caller, rows] = AllWithCaller<OutlookRow>(db, SQL, token, now);
     return {std::move(caller), ToOutlook(std::move(rows))};
 }

@@ -18,7 +18,6 @@ struct Store {
     {}
 
     std::size_t StatementsRun() const { return db.StatementsRun(); }
-    Engine Kind() const { return db.Kind(); }
 
     PlayerStore players;
     SocialStore social;

@@ -108,7 +108,8 @@ void TeamStore::SetLeader(Id id, Id playerId)
 
 ForCaller<std::vector<TeamRecord>> TeamStore::Top(const Digest& token, int count)
 {
-    static const auto SQL = WithCaller(SelectTeams("ORDER BY score DESC, id LIMIT ?"), "r.score DESC, r.id");
+    static const auto SQL =
+        WithCaller(SelectTeams("ORDER BY score DESC, id LIMIT ?"), "r.score DESC, r.id", CallerRows::Many);
     return AllWithCaller<TeamRecord>(db, SQL, token, count);
 }
 
