@@ -72,7 +72,7 @@ TEST(Program, UpgradesAnOlderDatabaseAsItStartsAndKeepsItsPlayers)
         const auto old = server::Connect(storage, server::Connection::Mode::Write);
         server::Migrate(*old, 1);
         old->Run("INSERT INTO players (user_id, device_digest, nickname, country, level, tick, seen_at, device_model, "
-                 "device_language, client_version, installed_on) VALUES (?, ?, 'Ada', 'NL', 7, 1, 0, '', '', '', '')",
+                 "device_language, client_version, installed_on) VALUES (?, ?, 'Ada', 'NL', 70, 1, 0, '', '', '', '')",
                  userId, server::Digest::Of("device"));
     }
     const TestServer server{"", storage};
@@ -81,6 +81,8 @@ TEST(Program, UpgradesAnOlderDatabaseAsItStartsAndKeepsItsPlayers)
     EXPECT_TRUE(
         player.Post(API_CONTACT, {.email = "ada@example.org", .issue = "A question about level 12"}).Succeeded());
     EXPECT_EQ(player.Get(API_PLAYERINFO, userId).user.value().nickname, "Ada");
+    // Counted by the census before the upgrade, Ada is still ahead.
+    EXPECT_EQ(player.Get(API_PLAYERINFO, player.userId).worldRank, 2);
 
     const auto upgraded = server.ConnectToDatabase();
     EXPECT_EQ(upgraded->Number(EngineUnderTest() == server::Engine::Sqlite ? "PRAGMA user_version"

@@ -1,5 +1,8 @@
 #include "server/ServerTest.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace server_test {
 namespace {
 
@@ -44,6 +47,40 @@ TEST(Rankings, WhoReachesALevelLaterIsBehindHoweverOftenTheLevelIsSent)
     const auto database = server.ConnectToDatabase();
     EXPECT_EQ(database->Number("SELECT sum(players) FROM level_census WHERE level = 11"), 4);
     EXPECT_EQ(database->Number("SELECT count(*) FROM level_census WHERE level <> 11 AND players <> 0"), 0);
+}
+
+TEST(Rankings, ACardHasThePlacesOfTheTopListsOnEitherSideOfTheCensusBands)
+{
+    TestServer server;
+    // The census also counts by bands of 32 levels: these players start and end at the bands' edges, cross them both
+    // ways, and two of them end level.
+    const std::pair<int, int> moves[] = {{1, 1},   {31, 32}, {32, 31}, {33, 95}, {64, 64},
+                                         {65, 63}, {96, 2},  {31, 31}, {64, 40}};
+    std::deque<TestPlayer> players;
+    for (const auto& [from, to] : moves) {
+        players.emplace_back(server, from);
+        if (players.size() % 3 == 1) {
+            players.back().Post(API_CHANGE_COUNTRY, {.country = "Peru"});
+        }
+    }
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        players[at].SetLevel(moves[at].second);
+    }
+    players[1].Post(API_CHANGE_COUNTRY, {.country = "Peru"});
+
+    const auto placeIn = [](const std::vector<BackendUser>& top, const std::string& userId) {
+        const auto ids = Column(top, &BackendUser::userID);
+        return static_cast<int>(std::find(ids.begin(), ids.end(), userId) - ids.begin()) + 1;
+    };
+    for (auto& player : players) {
+        const auto card = players.front().Get(API_PLAYERINFO, player.userId);
+        EXPECT_EQ(card.worldRank, placeIn(player.Get(API_HIGHSCORES_WORLD_TOP_50).users, player.userId));
+        EXPECT_EQ(card.countryRank, placeIn(player.Get(API_HIGHSCORES_COUNTRY_TOP_50).users, player.userId));
+    }
+    const auto database = server.ConnectToDatabase();
+    EXPECT_EQ(database->Number("SELECT count(*) FROM level_band_census b WHERE players <> (SELECT sum(players) "
+                               "FROM level_census c WHERE c.country = b.country AND c.level / 32 = b.band)"),
+              0);
 }
 
 TEST(Rankings, APlayerIsLastSeenAtTheLatestRequestWrittenDownAtMostEveryFiveMinutes)

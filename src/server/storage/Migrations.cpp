@@ -526,15 +526,65 @@ CREATE TRIGGER level_tick BEFORE UPDATE OF level ON players FOR EACH ROW
     WHEN (OLD.level <> NEW.level) EXECUTE FUNCTION level_tick();
 )sql";
 
+// Head counts by bands of 32 levels as well, so that a rank sums a few bands and at most 31 levels of the census rather
+// than every level above the player's. A band's count changes only when a player leaves it.
+constexpr std::string_view LEVEL_BANDS = R"sql(
+CREATE TABLE level_band_census (
+    country TEXT NOT NULL,
+    band INTEGER NOT NULL,
+    players INTEGER NOT NULL,
+    PRIMARY KEY (country, band)
+) WITHOUT ROWID;
+INSERT INTO level_band_census SELECT country, level / 32, sum(players) FROM level_census GROUP BY country, level / 32;
+CREATE TRIGGER level_band_census_insert AFTER INSERT ON players BEGIN
+    INSERT INTO level_band_census VALUES ('', new.level / 32, 1), (new.country, new.level / 32, 1)
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER level_band_census_update AFTER UPDATE OF level, country ON players
+WHEN old.level / 32 <> new.level / 32 OR old.country <> new.country BEGIN
+    UPDATE level_band_census SET players = players - 1 WHERE country IN ('', old.country) AND band = old.level / 32;
+    INSERT INTO level_band_census VALUES ('', new.level / 32, 1), (new.country, new.level / 32, 1)
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+)sql";
+
+// Two upserts, as for the census of levels: one statement may not change a row twice, as the world's and an empty
+// country's would.
+constexpr std::string_view POSTGRESQL_LEVEL_BANDS = R"sql(
+CREATE TABLE level_band_census (
+    country TEXT NOT NULL,
+    band BIGINT NOT NULL,
+    players BIGINT NOT NULL,
+    PRIMARY KEY (country, band)
+);
+INSERT INTO level_band_census SELECT country, level / 32, sum(players) FROM level_census GROUP BY country, level / 32;
+CREATE FUNCTION level_band_census() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        UPDATE level_band_census SET players = players - 1 WHERE country IN ('', OLD.country) AND band = OLD.level / 32;
+    END IF;
+    INSERT INTO level_band_census VALUES ('', NEW.level / 32, 1)
+        ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
+    INSERT INTO level_band_census VALUES (NEW.country, NEW.level / 32, 1)
+        ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
+    RETURN NULL;
+END $$;
+CREATE TRIGGER level_band_census_insert AFTER INSERT ON players FOR EACH ROW EXECUTE FUNCTION level_band_census();
+CREATE TRIGGER level_band_census_update AFTER UPDATE OF level, country ON players FOR EACH ROW
+    WHEN (OLD.level / 32 <> NEW.level / 32 OR OLD.country <> NEW.country) EXECUTE FUNCTION level_band_census();
+)sql";
+
 /// A database's version is the number of these that it has run. Append to both lists; never edit a released step.
 constexpr std::array SQLITE_STEPS{
-    ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS, CLAIM_KEYS, LEVEL_MOVES};
+    ACCOUNTS_AND_TEAMS, LEVELS_AND_COMPETITIONS, SUPPORT_AND_STAND_IN, REPEATABLE_CLAIMS, CLAIM_KEYS, LEVEL_MOVES,
+    LEVEL_BANDS};
 constexpr std::array POSTGRESQL_STEPS{POSTGRESQL_ACCOUNTS_AND_TEAMS,
                                       POSTGRESQL_LEVELS_AND_COMPETITIONS,
                                       POSTGRESQL_SUPPORT_AND_STAND_IN,
                                       POSTGRESQL_REPEATABLE_CLAIMS,
                                       CLAIM_KEYS,
-                                      POSTGRESQL_LEVEL_MOVES};
+                                      POSTGRESQL_LEVEL_MOVES,
+                                      POSTGRESQL_LEVEL_BANDS};
 static_assert(SQLITE_STEPS.size() == POSTGRESQL_STEPS.size(), "each step must be written for both engines");
 constexpr std::size_t LATEST = SQLITE_STEPS.size();
 

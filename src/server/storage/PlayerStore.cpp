@@ -22,6 +22,21 @@ std::string SetSyncValuesOf(std::string_view key, std::string_view level)
                        columns);
 }
 
+/// The player's place among those of the census's country, whose empty one is the world. Those on higher levels are
+/// counted by the census, by the band of 32 levels above the player's band and by the level within it, so that a rank
+/// sums a few dozen rows at any level; those level with the player one by one.
+std::string RankIn(std::string_view country, std::string_view sameCountry)
+{
+    return fmt::format(
+        "1 + (SELECT coalesce(sum(b.players), 0) FROM level_band_census b WHERE b.country = {0} "
+        "AND b.band > p.level / 32) "
+        "+ (SELECT coalesce(sum(c.players), 0) FROM level_census c WHERE c.country = {0} AND c.level > p.level "
+        "AND c.level < (p.level / 32 + 1) * 32) "
+        "+ (SELECT count(*) FROM players o WHERE {1}o.level = p.level AND o.crowns >= p.crowns "
+        "AND (o.crowns > p.crowns OR o.tick < p.tick))",
+        country, sameCountry);
+}
+
 } // namespace
 
 Id PlayerStore::Create(const Backend::DataStructures::BackendUser& user, Time now)
@@ -56,16 +71,9 @@ std::optional<RankedPlayer> PlayerStore::FindRankedByUserId(std::string_view use
     if (!Backend::Unicode::IsStorable(userId)) {
         return std::nullopt;
     }
-    // Those on higher levels are counted by the census, those level with the player one by one.
-    static const auto SQL = SelectPlayer(
-        ", 1 + (SELECT coalesce(sum(c.players), 0) FROM level_census c WHERE c.country = '' AND c.level > p.level) "
-        "+ (SELECT count(*) FROM players o "
-        "WHERE o.level = p.level AND o.crowns >= p.crowns AND (o.crowns > p.crowns OR o.tick < p.tick)), "
-        "1 + (SELECT coalesce(sum(c.players), 0) FROM level_census c WHERE c.country = p.country AND c.level > "
-        "p.level) "
-        "+ (SELECT count(*) FROM players o WHERE o.country = p.country "
-        "AND o.level = p.level AND o.crowns >= p.crowns AND (o.crowns > p.crowns OR o.tick < p.tick)) "
-        "FROM players p WHERE p.user_id = lower(?)");
+    static const auto SQL =
+        SelectPlayer(fmt::format(", {}, {} FROM players p WHERE p.user_id = lower(?)", RankIn("''", ""),
+                                 RankIn("p.country", "o.country = p.country AND ")));
     return db.First<RankedPlayer>(SQL, userId);
 }
 
