@@ -69,33 +69,26 @@ constexpr std::string_view LATEST_JOIN = "LEFT JOIN rounds latest ON latest.id =
 constexpr std::string_view LATEST_COLUMNS = "latest.id AS latest_id, latest.competition, latest.starts_at, "
                                             "latest.ends_at, latest.target, '', latest.settled";
 
-/// The caller's columns, of their row `me`.
-std::string CallerColumns()
+/// Players' columns, of the row that `table` names.
+std::string PlayerColumns(std::string_view table)
 {
     std::string columns{Player::COLUMNS};
-    for (std::size_t at = 0; (at = columns.find("p.", at)) != std::string::npos; at += 3) {
-        columns.replace(at, 2, "me.");
+    for (std::size_t at = 0; (at = columns.find("p.", at)) != std::string::npos; at += table.size() + 1) {
+        columns.replace(at, 1, table);
     }
     return columns;
 }
 
-/// How many columns a record reads.
-template <class Value>
-std::size_t ColumnCount()
+/// The caller's columns, of their row `me`.
+std::string CallerColumns()
 {
-    if constexpr (requires(Value value) { value.Columns(); }) {
-        return std::apply(
-            [](auto&... columns) { return (ColumnCount<std::remove_cvref_t<decltype(columns)>>() + ...); },
-            Value{}.Columns());
-    } else {
-        return 1;
-    }
+    return PlayerColumns("me");
 }
 
-std::string Nulls(std::size_t count)
+/// A column's name, without its table.
+std::string_view NameOf(std::string_view column)
 {
-    std::vector<std::string_view> nulls(count, "NULL");
-    return fmt::format("{}", fmt::join(nulls, ", "));
+    return column.substr(column.find('.') + 1);
 }
 
 /// A key that a page's rows are listed by.
@@ -107,12 +100,20 @@ struct SortKey {
 /// A page: a head of the caller, their row `me`, and what joins it, which the page shows once, and the rows that it
 /// lists. Its query answers the head's columns and then each row's, so that `ReadPage` reads either engine's alike.
 struct PageParts {
-    std::string head;    ///< The head's columns.
-    std::string from;    ///< From the caller's row, the head's tables.
-    std::string columns; ///< A row's columns.
-    std::string joined;  ///< The rows, joined to the head's tables.
-    std::string paged;   ///< The rows, joined to the head as the one row `page`, whose columns it names.
+    std::string head; ///< The head's columns.
+    std::string from; ///< From the caller's row, the head's tables.
     std::vector<SortKey> order;
+
+    // SQLite's rows: joined to the head's tables.
+    std::string columns;
+    std::string joined;
+
+    // PostgreSQL's rows: what `order` needs, and what `paged` joins them by, from `listing`, which may name the head as
+    // the one row `page`; the rows' `pagedColumns` and `paged` name these `u.` and the head `h`.
+    std::string listed;
+    std::string listing;
+    std::string pagedColumns;
+    std::string paged;
 };
 
 /// A page's query for each engine.
@@ -125,31 +126,35 @@ struct PageQuery {
 
 /// SQLite repeats the head on every row, and takes the rows in an index's order. PostgreSQL answers the head once, in a
 /// row of its own ahead of the others, which leave it NULL: converting and sending it again with every row cost it
-/// more than reading the rows.
-template <class Head, class Row>
+/// more than reading the rows. It puts the rows in order before it joins what they show, so that it sorts their keys
+/// rather than all of their columns.
 PageQuery MakePageQuery(const PageParts& parts)
 {
     std::vector<std::string> order;
-    std::vector<std::string> keys;
-    std::vector<std::string> keyNulls;
-    std::vector<std::string> keyOrder{"u.part"};
+    std::vector<std::string> listedOrder{"part"};
+    std::vector<std::string> pagedOrder{"u.part"};
     for (const SortKey& key : parts.order) {
-        const std::string direction = key.descending ? " DESC" : "";
+        const std::string_view direction = key.descending ? " DESC" : "";
         order.push_back(fmt::format("{}{}", key.column, direction));
-        const std::string name = fmt::format("key{}", keys.size());
-        keys.push_back(fmt::format("{} AS {}", key.column, name));
-        keyNulls.push_back(fmt::format("NULL AS {}", name));
-        keyOrder.push_back(fmt::format("u.{}{}", name, direction));
+        listedOrder.push_back(fmt::format("{}{}", NameOf(key.column), direction));
+        pagedOrder.push_back(fmt::format("u.{}{}", NameOf(key.column), direction));
+    }
+    std::vector<std::string> nulls;
+    for (std::size_t at = 0; at < parts.listed.size();) {
+        const std::size_t end = std::min(parts.listed.find(", ", at), parts.listed.size());
+        nulls.push_back(fmt::format("NULL AS {}", NameOf(std::string_view{parts.listed}.substr(at, end - at))));
+        at = end + 2;
     }
     return {
         .sqlite = fmt::format("SELECT {}, {} {} {} WHERE me.token_digest = ?1 ORDER BY {}", parts.head, parts.columns,
                               parts.from, parts.joined, fmt::join(order, ", ")),
-        .postgresql = fmt::format("WITH page AS (SELECT {} {} WHERE me.token_digest = ?1) "
-                                  "SELECT * FROM (SELECT page.*, {}, 0 AS part, {} FROM page "
-                                  "UNION ALL SELECT {}, {}, 1, {} FROM page {}) u ORDER BY {}",
-                                  parts.head, parts.from, Nulls(ColumnCount<Row>()), fmt::join(keyNulls, ", "),
-                                  Nulls(ColumnCount<Head>()), parts.columns, fmt::join(keys, ", "), parts.paged,
-                                  fmt::join(keyOrder, ", ")),
+        .postgresql =
+            fmt::format("WITH page AS (SELECT {} {} WHERE me.token_digest = ?1) "
+                        "SELECT h.*, {} FROM (SELECT 0 AS part, {} FROM page "
+                        "UNION ALL SELECT 1, {} FROM {} ORDER BY {}) u "
+                        "LEFT JOIN page h ON u.part = 0 {} ORDER BY {}",
+                        parts.head, parts.from, parts.pagedColumns, fmt::join(nulls, ", "), parts.listed, parts.listing,
+                        fmt::join(listedOrder, ", "), parts.paged, fmt::join(pagedOrder, ", ")),
     };
 }
 
@@ -169,7 +174,7 @@ PageQuery GroupPageQuery()
     constexpr std::string_view RUNS = "(latest.id IS NOT NULL AND NOT latest.settled AND ?3 < latest.ends_at)";
     const std::string kept =
         fmt::format("(e.group_id IS NOT NULL AND (?4 OR NOT {0} OR e.round_id = latest.id))", RUNS);
-    return MakePageQuery<GroupPageHead, Standing>({
+    return MakePageQuery({
         .head = fmt::format("{}, {}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', "
                             "mine.settled, e.group_id, e.score, e.tick, g.id AS listed_id, g.members, g.score",
                             CallerColumns(), LATEST_COLUMNS),
@@ -184,10 +189,15 @@ PageQuery GroupPageQuery()
             "round_groups n WHERE n.round_id = latest.id AND n.team_id = 0 ORDER BY n.id DESC LIMIT 1) END "
             "AND ({0} OR g.members < ?5)",
             kept, RUNS, LATEST_JOIN),
+        .order = {{"s.score", true}, {"s.tick"}},
         .columns = fmt::format("{}, s.score", Player::COLUMNS),
         .joined = "LEFT JOIN entries s ON s.group_id = g.id LEFT JOIN players p ON p.id = s.player_id",
-        .paged = "JOIN entries s ON s.group_id = page.listed_id JOIN players p ON p.id = s.player_id",
-        .order = {{"s.score", true}, {"s.tick"}},
+        .listed = "s.player_id, s.score, s.tick",
+        // Through the group's row, by which PostgreSQL expects a group's few members even before it has counted any,
+        // and reads them from the index rather than by a bitmap that would leave the index's dead entries in place.
+        .listing = "page JOIN round_groups g ON g.id = page.listed_id JOIN entries s ON s.group_id = g.id",
+        .pagedColumns = fmt::format("{}, u.score", Player::COLUMNS),
+        .paged = "LEFT JOIN players p ON p.id = u.player_id",
     });
 }
 
@@ -230,22 +240,24 @@ std::optional<Head> ReadPage(Connection& db, const PageQuery& sql, const Take& t
 /// Of the caller's team.
 PageQuery ChestPageQuery()
 {
-    return MakePageQuery<ChestPageHead, ChestPageRow>({
+    return MakePageQuery({
         .head = fmt::format("{}, {}, c.id AS chest_id, c.members, c.score", CallerColumns(), LATEST_COLUMNS),
         .from =
             fmt::format("FROM players me {} "
                         "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id "
                         "AND team_id = me.team_id ORDER BY id DESC LIMIT 1)",
                         LATEST_JOIN),
+        .order = {{"p.level", true}, {"p.crowns", true}, {"p.tick"}},
         .columns = fmt::format("{}, s.group_id, s.score, s.tick", Player::COLUMNS),
         .joined = "LEFT JOIN players p ON p.team_id = me.team_id "
                   "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
                   "AND s.group_id = c.id",
-        // The caller's columns keep their names, so `page.team_id` is their team.
-        .paged = "JOIN players p ON p.team_id = page.team_id "
-                 "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = page.latest_id "
-                 "AND s.group_id = page.chest_id",
-        .order = {{"p.level", true}, {"p.crowns", true}, {"p.tick"}},
+        // The caller's columns keep their names, so `team_id` is their team.
+        .listed = std::string{Player::COLUMNS},
+        .listing = "page JOIN players p ON p.team_id = page.team_id",
+        .pagedColumns = fmt::format("{}, s.group_id, s.score, s.tick", PlayerColumns("u")),
+        .paged = "LEFT JOIN entries s ON s.player_id = u.id AND s.competition = ?2 "
+                 "AND s.round_id = (SELECT latest_id FROM page) AND s.group_id = (SELECT chest_id FROM page)",
     });
 }
 
