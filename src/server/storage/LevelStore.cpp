@@ -17,17 +17,18 @@ struct BoardRow {
 
 enum BoardKind { TOP, OWN };
 
-/// The top rows, then the caller's. A rank below the top counts the players far ahead by the census of thousands, and
-/// only those within the same thousand one by one.
+/// The top rows, then the caller's. The top rows come from the index before they meet their players, so that no plan
+/// joins every score of the level, or looks for all of their trial entries, before it keeps the first. A rank below the
+/// top counts the players far ahead by the census of thousands, and only those within the same thousand one by one.
 CallerQuery BoardQuery()
 {
     constexpr std::string_view WAS_IN_TRIAL =
         "EXISTS (SELECT 1 FROM entries e WHERE e.player_id = p.id AND e.competition = 3)";
     return WithCaller(
         fmt::format(
-            "SELECT * FROM (SELECT {0} AS kind, {2}, b.score, 0, {3}, b.tick AS score_tick "
-            "FROM best_scores b JOIN players p ON p.id = b.player_id WHERE b.level = ?2 "
-            "ORDER BY b.score DESC, b.tick LIMIT ?3) top "
+            "SELECT {0} AS kind, {2}, b.score, 0, {3}, b.tick AS score_tick "
+            "FROM (SELECT player_id, score, tick FROM best_scores WHERE level = ?2 "
+            "ORDER BY score DESC, tick LIMIT ?3) b JOIN players p ON p.id = b.player_id "
             "UNION ALL SELECT {1}, {2}, coalesce(b.score, 0), CAST(CASE WHEN b.score IS NULL "
             "THEN 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2), 0) "
             "ELSE 1 + coalesce((SELECT sum(players) FROM score_census WHERE level = ?2 "
