@@ -66,8 +66,8 @@ std::string OutlookRows(bool whole)
 /// its key, which spares SQLite a temporary table for each.
 constexpr std::string_view LATEST_JOIN = "LEFT JOIN rounds latest ON latest.id = (SELECT id FROM rounds "
                                          "WHERE competition = ?2 AND starts_at <= ?3 ORDER BY starts_at DESC LIMIT 1)";
-constexpr std::string_view LATEST_COLUMNS = "latest.id, latest.competition, latest.starts_at, latest.ends_at, "
-                                            "latest.target, '', latest.settled";
+constexpr std::string_view LATEST_COLUMNS = "latest.id AS latest_id, latest.competition, latest.starts_at, "
+                                            "latest.ends_at, latest.target, '', latest.settled";
 
 /// The caller's columns, of their row `me`.
 std::string CallerColumns()
@@ -79,7 +79,81 @@ std::string CallerColumns()
     return columns;
 }
 
-/// What each row of a page repeats, which only the first is read for.
+/// How many columns a record reads.
+template <class Value>
+std::size_t ColumnCount()
+{
+    if constexpr (requires(Value value) { value.Columns(); }) {
+        return std::apply(
+            [](auto&... columns) { return (ColumnCount<std::remove_cvref_t<decltype(columns)>>() + ...); },
+            Value{}.Columns());
+    } else {
+        return 1;
+    }
+}
+
+std::string Nulls(std::size_t count)
+{
+    std::vector<std::string_view> nulls(count, "NULL");
+    return fmt::format("{}", fmt::join(nulls, ", "));
+}
+
+/// A key that a page's rows are listed by.
+struct SortKey {
+    std::string_view column;
+    bool descending = false;
+};
+
+/// A page: a head of the caller, their row `me`, and what joins it, which the page shows once, and the rows that it
+/// lists. Its query answers the head's columns and then each row's, so that `ReadPage` reads either engine's alike.
+struct PageParts {
+    std::string head;    ///< The head's columns.
+    std::string from;    ///< From the caller's row, the head's tables.
+    std::string columns; ///< A row's columns.
+    std::string joined;  ///< The rows, joined to the head's tables.
+    std::string paged;   ///< The rows, joined to the head as the one row `page`, whose columns it names.
+    std::vector<SortKey> order;
+};
+
+/// A page's query for each engine.
+struct PageQuery {
+    std::string sqlite;
+    std::string postgresql;
+
+    const std::string& For(Engine engine) const { return engine == Engine::Sqlite ? sqlite : postgresql; }
+};
+
+/// SQLite repeats the head on every row, and takes the rows in an index's order. PostgreSQL answers the head once, in a
+/// row of its own ahead of the others, which leave it NULL: converting and sending it again with every row cost it
+/// more than reading the rows.
+template <class Head, class Row>
+PageQuery MakePageQuery(const PageParts& parts)
+{
+    std::vector<std::string> order;
+    std::vector<std::string> keys;
+    std::vector<std::string> keyNulls;
+    std::vector<std::string> keyOrder{"u.part"};
+    for (const SortKey& key : parts.order) {
+        const std::string direction = key.descending ? " DESC" : "";
+        order.push_back(fmt::format("{}{}", key.column, direction));
+        const std::string name = fmt::format("key{}", keys.size());
+        keys.push_back(fmt::format("{} AS {}", key.column, name));
+        keyNulls.push_back(fmt::format("NULL AS {}", name));
+        keyOrder.push_back(fmt::format("u.{}{}", name, direction));
+    }
+    return {
+        .sqlite = fmt::format("SELECT {}, {} {} {} WHERE me.token_digest = ?1 ORDER BY {}", parts.head, parts.columns,
+                              parts.from, parts.joined, fmt::join(order, ", ")),
+        .postgresql = fmt::format("WITH page AS (SELECT {} {} WHERE me.token_digest = ?1) "
+                                  "SELECT * FROM (SELECT page.*, {}, 0 AS part, {} FROM page "
+                                  "UNION ALL SELECT {}, {}, 1, {} FROM page {}) u ORDER BY {}",
+                                  parts.head, parts.from, Nulls(ColumnCount<Row>()), fmt::join(keyNulls, ", "),
+                                  Nulls(ColumnCount<Head>()), parts.columns, fmt::join(keys, ", "), parts.paged,
+                                  fmt::join(keyOrder, ", ")),
+    };
+}
+
+/// What a page shows once, which only its first row is read for.
 struct GroupPageHead {
     Player caller;
     Round latest;
@@ -89,27 +163,32 @@ struct GroupPageHead {
     auto Columns() { return std::tie(caller, latest, entry, group); }
 };
 
-std::string GroupPageQuery()
+PageQuery GroupPageQuery()
 {
     // As the rules have it: the round runs, and the latest entry's group is the one to list.
     constexpr std::string_view RUNS = "(latest.id IS NOT NULL AND NOT latest.settled AND ?3 < latest.ends_at)";
     const std::string kept =
         fmt::format("(e.group_id IS NOT NULL AND (?4 OR NOT {0} OR e.round_id = latest.id))", RUNS);
-    return fmt::format(
-        "SELECT {5}, {0}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', mine.settled, "
-        "e.group_id, e.score, e.tick, g.id, g.members, g.score, {1}, s.score "
+    return MakePageQuery<GroupPageHead, Standing>({
+        .head = fmt::format("{}, {}, mine.id, mine.competition, mine.starts_at, mine.ends_at, mine.target, '', "
+                            "mine.settled, e.group_id, e.score, e.tick, g.id AS listed_id, g.members, g.score",
+                            CallerColumns(), LATEST_COLUMNS),
         // Starting from the caller's own row, found by its key, rather than from a row of constants, lets SQLite take
         // the standings in the index's order instead of sorting them.
-        "FROM players me {2} "
-        "LEFT JOIN entries e ON e.player_id = me.id AND e.competition = ?2 AND e.round_id = "
-        "(SELECT max(round_id) FROM entries WHERE player_id = me.id AND competition = ?2) "
-        "LEFT JOIN rounds mine ON mine.id = e.round_id "
-        "LEFT JOIN round_groups g ON g.id = CASE WHEN {3} THEN e.group_id WHEN {4} THEN (SELECT n.id FROM "
-        "round_groups n WHERE n.round_id = latest.id AND n.team_id = 0 ORDER BY n.id DESC LIMIT 1) END "
-        "AND ({3} OR g.members < ?5) "
-        "LEFT JOIN entries s ON s.group_id = g.id LEFT JOIN players p ON p.id = s.player_id "
-        "WHERE me.token_digest = ?1 ORDER BY s.score DESC, s.tick",
-        LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN, kept, RUNS, CallerColumns());
+        .from = fmt::format(
+            "FROM players me {2} "
+            "LEFT JOIN entries e ON e.player_id = me.id AND e.competition = ?2 AND e.round_id = "
+            "(SELECT max(round_id) FROM entries WHERE player_id = me.id AND competition = ?2) "
+            "LEFT JOIN rounds mine ON mine.id = e.round_id "
+            "LEFT JOIN round_groups g ON g.id = CASE WHEN {0} THEN e.group_id WHEN {1} THEN (SELECT n.id FROM "
+            "round_groups n WHERE n.round_id = latest.id AND n.team_id = 0 ORDER BY n.id DESC LIMIT 1) END "
+            "AND ({0} OR g.members < ?5)",
+            kept, RUNS, LATEST_JOIN),
+        .columns = fmt::format("{}, s.score", Player::COLUMNS),
+        .joined = "LEFT JOIN entries s ON s.group_id = g.id LEFT JOIN players p ON p.id = s.player_id",
+        .paged = "JOIN entries s ON s.group_id = page.listed_id JOIN players p ON p.id = s.player_id",
+        .order = {{"s.score", true}, {"s.tick"}},
+    });
 }
 
 struct ChestPageHead {
@@ -129,10 +208,9 @@ struct ChestPageRow {
     auto Columns() { return std::tie(player, entryGroup, score, tick); }
 };
 
-/// Runs a page's query: the head, which every row repeats, from the first row, and each row's own columns, after the
-/// head's, handed to `take`.
+/// Runs a page's query: the head from the first row, and each row's own columns, after the head's, handed to `take`.
 template <class Head, class Row, class Take, class... Parameters>
-std::optional<Head> ReadPage(Connection& db, std::string_view sql, const Take& take, const Parameters&... parameters)
+std::optional<Head> ReadPage(Connection& db, const PageQuery& sql, const Take& take, const Parameters&... parameters)
 {
     std::optional<Head> head;
     const auto read = [&](Query& query) {
@@ -145,20 +223,30 @@ std::optional<Head> ReadPage(Connection& db, std::string_view sql, const Take& t
         query.Read(row);
         take(std::move(row));
     };
-    db.EachRow(sql, read, parameters...);
+    db.EachRow(sql.For(db.Kind()), read, parameters...);
     return head;
 }
+
 /// Of the caller's team.
-std::string ChestPageQuery()
+PageQuery ChestPageQuery()
 {
-    return fmt::format("SELECT {}, {}, c.id, c.members, c.score, {}, s.group_id, s.score, s.tick FROM players me {} "
-                       "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id "
-                       "AND team_id = me.team_id ORDER BY id DESC LIMIT 1) "
-                       "LEFT JOIN players p ON p.team_id = me.team_id "
-                       "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
-                       "AND s.group_id = c.id "
-                       "WHERE me.token_digest = ?1 ORDER BY p.level DESC, p.crowns DESC, p.tick",
-                       CallerColumns(), LATEST_COLUMNS, Player::COLUMNS, LATEST_JOIN);
+    return MakePageQuery<ChestPageHead, ChestPageRow>({
+        .head = fmt::format("{}, {}, c.id AS chest_id, c.members, c.score", CallerColumns(), LATEST_COLUMNS),
+        .from =
+            fmt::format("FROM players me {} "
+                        "LEFT JOIN round_groups c ON c.id = (SELECT id FROM round_groups WHERE round_id = latest.id "
+                        "AND team_id = me.team_id ORDER BY id DESC LIMIT 1)",
+                        LATEST_JOIN),
+        .columns = fmt::format("{}, s.group_id, s.score, s.tick", Player::COLUMNS),
+        .joined = "LEFT JOIN players p ON p.team_id = me.team_id "
+                  "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = latest.id "
+                  "AND s.group_id = c.id",
+        // The caller's columns keep their names, so `page.team_id` is their team.
+        .paged = "JOIN players p ON p.team_id = page.team_id "
+                 "LEFT JOIN entries s ON s.player_id = p.id AND s.competition = ?2 AND s.round_id = page.latest_id "
+                 "AND s.group_id = page.chest_id",
+        .order = {{"p.level", true}, {"p.crowns", true}, {"p.tick"}},
+    });
 }
 
 template <class Record>
@@ -349,7 +437,7 @@ void RoundStore::AddScores(Id playerId, std::span<const Addition> additions)
 ForCaller<GroupPage> RoundStore::GroupPageOf(const Digest& token, Competition competition, Time now, bool keepsEntry,
                                              int groupSize)
 {
-    static const std::string SQL = GroupPageQuery();
+    static const PageQuery SQL = GroupPageQuery();
     std::vector<Standing> standings;
     const auto take = [&](Standing standing) {
         if (standing.player.id != 0) {
@@ -374,7 +462,7 @@ ForCaller<GroupPage> RoundStore::GroupPageOf(const Digest& token, Competition co
 
 ForCaller<ChestPage> RoundStore::ChestPageOf(const Digest& token, Time now)
 {
-    static const std::string SQL = ChestPageQuery();
+    static const PageQuery SQL = ChestPageQuery();
     std::vector<ChestMember> members;
     const auto take = [&](ChestPageRow row) {
         if (row.player.id != 0) {
