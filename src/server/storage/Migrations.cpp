@@ -527,7 +527,8 @@ CREATE TRIGGER level_tick BEFORE UPDATE OF level ON players FOR EACH ROW
 )sql";
 
 // Head counts by bands of 32 levels as well, so that a rank sums a few bands and at most 31 levels of the census rather
-// than every level above the player's. A band's count changes only when a player leaves it.
+// than every level above the player's. No rank reads the lowest band, which is kept out: most players register there,
+// and would otherwise all count in one row. A move within a band changes only its countries' counts.
 constexpr std::string_view LEVEL_BANDS = R"sql(
 CREATE TABLE level_band_census (
     country TEXT NOT NULL,
@@ -535,21 +536,28 @@ CREATE TABLE level_band_census (
     players INTEGER NOT NULL,
     PRIMARY KEY (country, band)
 ) WITHOUT ROWID;
-INSERT INTO level_band_census SELECT country, level / 32, sum(players) FROM level_census GROUP BY country, level / 32;
-CREATE TRIGGER level_band_census_insert AFTER INSERT ON players BEGIN
+INSERT INTO level_band_census
+    SELECT country, level / 32, sum(players) FROM level_census WHERE level >= 32 GROUP BY country, level / 32;
+CREATE TRIGGER level_band_census_insert AFTER INSERT ON players WHEN new.level >= 32 BEGIN
     INSERT INTO level_band_census VALUES ('', new.level / 32, 1), (new.country, new.level / 32, 1)
         ON CONFLICT DO UPDATE SET players = players + 1;
 END;
-CREATE TRIGGER level_band_census_update AFTER UPDATE OF level, country ON players
-WHEN old.level / 32 <> new.level / 32 OR old.country <> new.country BEGIN
+CREATE TRIGGER level_band_census_move AFTER UPDATE OF level, country ON players
+WHEN old.level / 32 <> new.level / 32 BEGIN
     UPDATE level_band_census SET players = players - 1 WHERE country IN ('', old.country) AND band = old.level / 32;
-    INSERT INTO level_band_census VALUES ('', new.level / 32, 1), (new.country, new.level / 32, 1)
+    INSERT INTO level_band_census SELECT '', new.level / 32, 1 WHERE new.level >= 32
+        UNION ALL SELECT new.country, new.level / 32, 1 WHERE new.level >= 32
         ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER level_band_census_country AFTER UPDATE OF country ON players
+WHEN old.level / 32 = new.level / 32 AND old.country <> new.country AND new.level >= 32 BEGIN
+    UPDATE level_band_census SET players = players - 1 WHERE country = old.country AND band = old.level / 32;
+    INSERT INTO level_band_census VALUES (new.country, new.level / 32, 1) ON CONFLICT DO UPDATE SET players = players + 1;
 END;
 )sql";
 
-// Two upserts, as for the census of levels: one statement may not change a row twice, as the world's and an empty
-// country's would.
+// One upsert for each row, as for the census of levels: one statement may not change a row twice, as the world's and an
+// empty country's would.
 constexpr std::string_view POSTGRESQL_LEVEL_BANDS = R"sql(
 CREATE TABLE level_band_census (
     country TEXT NOT NULL,
@@ -557,21 +565,35 @@ CREATE TABLE level_band_census (
     players BIGINT NOT NULL,
     PRIMARY KEY (country, band)
 );
-INSERT INTO level_band_census SELECT country, level / 32, sum(players) FROM level_census GROUP BY country, level / 32;
+INSERT INTO level_band_census
+    SELECT country, level / 32, sum(players) FROM level_census WHERE level >= 32 GROUP BY country, level / 32;
 CREATE FUNCTION level_band_census() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    moved BOOLEAN := TRUE;
 BEGIN
     IF TG_OP = 'UPDATE' THEN
-        UPDATE level_band_census SET players = players - 1 WHERE country IN ('', OLD.country) AND band = OLD.level / 32;
+        moved := OLD.level / 32 <> NEW.level / 32;
+        IF moved THEN
+            UPDATE level_band_census SET players = players - 1 WHERE country IN ('', OLD.country) AND band = OLD.level / 32;
+        ELSE
+            UPDATE level_band_census SET players = players - 1 WHERE country = OLD.country AND band = OLD.level / 32;
+        END IF;
     END IF;
-    INSERT INTO level_band_census VALUES ('', NEW.level / 32, 1)
-        ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
-    INSERT INTO level_band_census VALUES (NEW.country, NEW.level / 32, 1)
-        ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
+    IF NEW.level >= 32 THEN
+        IF moved THEN
+            INSERT INTO level_band_census VALUES ('', NEW.level / 32, 1)
+                ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
+        END IF;
+        INSERT INTO level_band_census VALUES (NEW.country, NEW.level / 32, 1)
+            ON CONFLICT (country, band) DO UPDATE SET players = level_band_census.players + 1;
+    END IF;
     RETURN NULL;
 END $$;
-CREATE TRIGGER level_band_census_insert AFTER INSERT ON players FOR EACH ROW EXECUTE FUNCTION level_band_census();
+CREATE TRIGGER level_band_census_insert AFTER INSERT ON players FOR EACH ROW
+    WHEN (NEW.level >= 32) EXECUTE FUNCTION level_band_census();
 CREATE TRIGGER level_band_census_update AFTER UPDATE OF level, country ON players FOR EACH ROW
-    WHEN (OLD.level / 32 <> NEW.level / 32 OR OLD.country <> NEW.country) EXECUTE FUNCTION level_band_census();
+    WHEN ((OLD.level >= 32 OR NEW.level >= 32) AND (OLD.level / 32 <> NEW.level / 32 OR OLD.country <> NEW.country))
+    EXECUTE FUNCTION level_band_census();
 )sql";
 
 /// A database's version is the number of these that it has run. Append to both lists; never edit a released step.

@@ -23,7 +23,7 @@ std::string SetSyncValuesOf(std::string_view key, std::string_view level)
 }
 
 /// The player's place among those of the census's country, whose empty one is the world. Those on higher levels are
-/// counted by the census, by the band of 32 levels above the player's band and by the level within it, so that a rank
+/// counted by the census, by the bands of 32 levels above the player's band and by the level within it, so that a rank
 /// sums a few dozen rows at any level; those level with the player one by one.
 std::string RankIn(std::string_view country, std::string_view sameCountry)
 {
