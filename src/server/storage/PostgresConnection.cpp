@@ -354,8 +354,17 @@ PGresult* PostgresConnection::Execute(const Execution& execution)
         return ExecuteInPipeline(execution);
     }
     if (execution.sql) {
-        Check(PQprepare(connection, execution.name, execution.sql, execution.count, execution.types),
-              "preparing a statement");
+        // A statement that is still to be prepared has not reached the server. When the server turns out to have closed
+        // the connection before it could be, and no transaction was open on it, a new connection loses nothing: the
+        // close may show only once something is sent.
+        const bool outside = PQtransactionStatus(connection) == PQTRANS_IDLE;
+        PGresult* prepared = PQprepare(connection, execution.name, execution.sql, execution.count, execution.types);
+        if (outside && PQstatus(connection) == CONNECTION_BAD) {
+            PQclear(prepared);
+            Reconnect();
+            prepared = PQprepare(connection, execution.name, execution.sql, execution.count, execution.types);
+        }
+        Check(prepared, "preparing a statement");
     }
     PGresult* const result = PQexecPrepared(connection, execution.name, execution.count, execution.values,
                                             execution.lengths, execution.formats, TEXT);
