@@ -3,11 +3,24 @@
 #include "server/ServerTest.h"
 #include "support/server/TestNodes.h"
 
+#include <iostream>
 #include <regex>
 #include <thread>
 
 namespace server_test {
 namespace {
+
+/// What each node did, shown when the test has failed by the time it ends.
+struct ShowLogsOnFailure {
+    const TestNodes& nodes;
+
+    ~ShowLogsOnFailure()
+    {
+        if (testing::Test::HasFailure()) {
+            std::cerr << nodes.Logs();
+        }
+    }
+};
 
 TEST(Nodes, ServeOneGameBehindTheBalancer)
 {
@@ -69,6 +82,7 @@ TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
     constexpr int MOST_TRIES = 600;
     TestNodes nodes{3, "", 1};
     const Balancer balancer{TUMBLIX_BALANCER_CONFIG, std::array{nodes.PortOf(0), nodes.PortOf(1), nodes.PortOf(2)}};
+    const ShowLogsOnFailure logs{nodes};
     const auto newPlayer = [&] {
         TestPlayer player{balancer.Port(), nodes.CaFile()};
         player.Register(1);
@@ -83,17 +97,18 @@ TEST(Nodes, HideAKilledServerBehindTheBalancerAndTakeItBackWhenItStartsAgain)
 
     nodes.Kill(1);
     // Those of the killed server reconnect, as the game does with a kept connection that was closed.
-    for (TestPlayer& player : players) {
-        EXPECT_TRUE(player.Post(API_SEND_SYNC_VALUES, {.playerLevel = 2, .playerLives = 5}).Succeeded());
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        EXPECT_TRUE(players[index].Post(API_SEND_SYNC_VALUES, {.playerLevel = 2, .playerLives = 5}).Succeeded())
+            << "player " << index << " after the kill";
     }
     for (int count = 0; count < PLAYERS; ++count) {
-        EXPECT_NO_THROW(newPlayer());
+        EXPECT_NO_THROW(newPlayer()) << "new player " << count << " after the kill";
     }
 
     nodes.Restart(1);
     int tries = 0;
     for (; tries < MOST_TRIES && nodes.CountRequests(1, "POST /register") == 0; ++tries) {
-        EXPECT_NO_THROW(newPlayer()) << "at try " << tries;
+        EXPECT_NO_THROW(newPlayer()) << "at try " << tries << " after the restart";
         std::this_thread::sleep_for(50ms);
     }
     EXPECT_LT(tries, MOST_TRIES) << "the balancer did not take the server back";

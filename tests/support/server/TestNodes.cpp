@@ -3,6 +3,7 @@
 #include "server/Files.h"
 
 #include <fstream>
+#include <iterator>
 
 TestNodes::TestNodes(int count, const std::string& settings, int spares)
 {
@@ -26,4 +27,15 @@ int TestNodes::CountRequests(int node, std::string_view text) const
         count += line.find(text) != line.npos ? 1 : 0;
     }
     return count;
+}
+
+std::string TestNodes::Logs() const
+{
+    std::string text;
+    for (int node = 0; node < nodes->Count(); ++node) {
+        std::ifstream log{nodes->Home(node) / "server.log"};
+        text += fmt::format("node {}'s log:\n", node);
+        text.append(std::istreambuf_iterator<char>{log}, {});
+    }
+    return text;
 }

@@ -21,6 +21,8 @@ public:
     int PortOf(int node) const { return nodes->Port(node); }
     /// How many of the node's log lines hold this text.
     int CountRequests(int node, std::string_view text) const;
+    /// What every node has written to its log, each under its number.
+    std::string Logs() const;
     std::filesystem::path CaFile() const override { return nodes->CertificateFile(); }
     const server::Config& Settings() const override { return config; }
     server::Time Now() const override { return nodes->Now(); }

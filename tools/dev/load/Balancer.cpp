@@ -26,7 +26,15 @@ sockaddr_in Loopback(int port)
             .sin_zero = {}};
 }
 
-/// The configuration with a server line for each node, where its own server lines were.
+/// Written on the balancer's standard error, beside its word on servers going down and up: each failed health check
+/// of a server that is up, and each connection that met an error, a retry or a redispatch, so that a failed run shows
+/// which connection failed, and how.
+constexpr std::pair<std::string_view, std::string_view> LOGGING[] = {
+    {"global", "    log stderr format iso local0\n"},
+    {"defaults", "    log global\n    option tcplog\n    option dontlog-normal\n"},
+};
+
+/// The configuration with a server line for each node, where its own server lines were, and logging.
 std::string WithServers(const std::filesystem::path& configuration, std::size_t count)
 {
     std::ifstream file{configuration};
@@ -44,6 +52,9 @@ std::string WithServers(const std::filesystem::path& configuration, std::size_t 
             listed = true;
         } else {
             text += line + '\n';
+            for (const auto& [section, lines] : LOGGING) {
+                text += line == section ? lines : "";
+            }
         }
     }
     if (!listed) {
