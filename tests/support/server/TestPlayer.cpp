@@ -113,6 +113,8 @@ HttpsClient::Reply TestPlayer::Send(const Backend::Endpoint& endpoint, const std
             // Sent again on a new one, a request that the server really cannot take fails again.
         }
     }
-    connection.emplace(port, certificate);
+    // The balancer can cut a connection that it is still making to a server that it has just found dead; the game
+    // makes it again, since nothing of the request had left.
+    connection.emplace(HttpsClient::Connect(port, certificate));
     return connection->Exchange(request);
 }

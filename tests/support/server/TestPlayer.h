@@ -42,7 +42,8 @@ public:
         return Backend::FromJson<Response>(Send(endpoint, Backend::ToJson(request)).body).value();
     }
 
-    /// Connects anew when the server has closed the last connection.
+    /// Connects anew when the server has closed the last connection, and again while a new one fails before anything
+    /// is sent, as the game does.
     HttpsClient::Reply Send(const Backend::Endpoint& endpoint, const std::string& body = "",
                             std::string_view argument = {});
 

@@ -17,10 +17,6 @@ using Seconds = std::chrono::duration<double>;
 
 constexpr auto BUCKET = std::chrono::milliseconds{100};
 constexpr auto SETTLED = std::chrono::seconds{1};
-/// As the game's client does, a request that could not reach a server because its connection failed before any of it
-/// was sent goes out again, this often, on a new one.
-constexpr int RESENDS_UNSENT = 2;
-
 /// A request that got no answer: its connection was closed, reset or could not be made.
 struct Failure {
     int player = 0;
@@ -35,21 +31,6 @@ struct Tally {
     std::vector<Clock::time_point> resends;
     std::vector<Failure> failures;
 };
-
-/// A new connection, made again while it fails before the request goes out, as the game's client does.
-HttpsClient Connect(int port, const std::filesystem::path& certificate, std::vector<Clock::time_point>& resends)
-{
-    for (int resend = 0;; ++resend) {
-        try {
-            return HttpsClient{port, certificate};
-        } catch (const HttpsClient::Unreached&) {
-            if (resend == RESENDS_UNSENT) {
-                throw;
-            }
-            resends.push_back(Clock::now());
-        }
-    }
-}
 
 /// A player on one connection through the balancer, who sends the next request as soon as the last is answered and
 /// connects anew when the connection fails. A request that was sent and failed is not sent again, so that each one is
@@ -67,7 +48,7 @@ Tally Play(int port, const std::filesystem::path& certificate, const Population&
         try {
             if (!client) {
                 connected = sent;
-                client.emplace(Connect(port, certificate, tally.resends));
+                client.emplace(HttpsClient::Connect(port, certificate, [&] { tally.resends.push_back(Clock::now()); }));
             }
             const auto reply = client->Exchange(mixed.nextRequest(players, random, static_cast<std::size_t>(player)));
             ++(reply.body.starts_with(R"({"statusCode":{"value":0,)") ? tally.answered : tally.refused);

@@ -48,6 +48,23 @@ HttpsClient::HttpsClient(int port, const std::filesystem::path& certificate)
     }
 }
 
+HttpsClient HttpsClient::Connect(int port, const std::filesystem::path& certificate,
+                                 const std::function<void()>& resent)
+{
+    for (int resend = 0;; ++resend) {
+        try {
+            return HttpsClient{port, certificate};
+        } catch (const Unreached&) {
+            if (resend == RESENDS_UNSENT) {
+                throw;
+            }
+            if (resent) {
+                resent();
+            }
+        }
+    }
+}
+
 void HttpsClient::Send(const Request& request)
 {
     const std::string key =

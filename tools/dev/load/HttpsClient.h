@@ -3,6 +3,7 @@
 #include "online/packets/Endpoint.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,13 @@ public:
     };
 
     HttpsClient(int port, const std::filesystem::path& certificate);
+
+    /// As the game's client does, a connection that failed before any request left on it reached no server, so it is
+    /// made again, this often.
+    static constexpr int RESENDS_UNSENT = 2;
+    /// A new connection, made again while it fails before anything is sent; `resent` hears of each new try.
+    static HttpsClient Connect(int port, const std::filesystem::path& certificate,
+                               const std::function<void()>& resent = {});
 
     void Send(const Request& request);
     /// Sends the bytes as they stand, in one write, so that the server may read several requests at once.
