@@ -89,6 +89,9 @@ TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknow
     // Connections that the database has closed are opened again before they are used.
     cutOff();
     player.SetLevel(6);
+    // Also where two statements go in one round trip.
+    cutOff();
+    EXPECT_EQ(player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode, StatusCode::SUCCESS);
 
     admin->RunScript(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS false", database.Name()));
     cutOff();
