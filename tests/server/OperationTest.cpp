@@ -155,6 +155,26 @@ TEST(Settings, ABadOneIsNamedWithItsReason)
     }
 }
 
+TEST(Log, StampsEachRequestWithTheServersTimeInUtc)
+{
+    using namespace std::chrono;
+    TestServer server;
+    TestPlayer stranger{server};
+    stranger.token = "nobody";
+    const std::pair<server::Time, std::string_view> cases[] = {
+        {TestServer::START, "2025-01-03T12:00:00Z"},
+        {sys_days{year{2028} / 2 / 29} + 23h + 59min + 59s, "2028-02-29T23:59:59Z"},
+        {sys_days{year{2099} / 12 / 31} + 23h + 59min + 59s, "2099-12-31T23:59:59Z"},
+        {sys_days{year{2100} / 3 / 1} + 7s, "2100-03-01T00:00:07Z"},
+    };
+    for (const auto& [time, stamp] : cases) {
+        server.SetTime(time);
+        stranger.Send(API_SERVER_SNAPSHOT);
+        EXPECT_THAT(server.LogLines().back(),
+                    testing::StartsWith(fmt::format("{} GET /API/v2/serversnapshot 200 INVALID_TOKEN ", stamp)));
+    }
+}
+
 TEST(Settings, ReachTheGame)
 {
     const platform::TemporaryFolder files;

@@ -42,6 +42,35 @@ TEST(Postgresql, AServerThatCannotStartSaysWhyAndNeverShowsThePassword)
     }
 }
 
+// Two statements in one round trip: each gets its own answer, whether or not it was prepared before, and the first
+// failure among them is the one reported, after which the connection goes on.
+TEST(Postgresql, AStatementSentWithTheNextGetsItsOwnAnswerAndTheFirstFailureIsReported)
+{
+    using Numbers = std::vector<std::int64_t>;
+    const TestDatabase database;
+    server::PostgresConnection db{database.Connection(), server::Connection::Mode::Write};
+    db.RunScript("CREATE TABLE t (n BIGINT); INSERT INTO t VALUES (1), (2), (3)");
+    const auto both = [&](std::string_view early, int key, std::string_view rows, int parameter) {
+        return db.FirstAlongWithAll<std::int64_t, std::int64_t>(early, key, rows, parameter);
+    };
+    constexpr std::string_view TENFOLD = "SELECT n * 10 FROM t WHERE n = ?";
+    constexpr std::string_view FROM = "SELECT n FROM t WHERE n >= ? ORDER BY n";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(both(TENFOLD, 2, FROM, 2), std::pair(std::optional<std::int64_t>{20}, Numbers{2, 3}));
+    }
+    EXPECT_EQ(both(TENFOLD, 9, FROM, 3), std::pair(std::optional<std::int64_t>{}, Numbers{3}));
+
+    constexpr std::string_view DIVIDES = "SELECT 1 / (n - ?) FROM t";
+    const std::pair<std::string_view, std::string_view> failing[] = {{DIVIDES, FROM}, {TENFOLD, DIVIDES}};
+    for (const auto& [early, rows] : failing) {
+        SCOPED_TRACE(early);
+        // clang 14 cannot capture a structured binding, so the lambda holds references of its own.
+        const auto run = [&, &early = early, &rows = rows] { both(early, 1, rows, 1); };
+        EXPECT_THAT(run, ThrowsMessage<server::DatabaseError>(HasSubstr("division by zero")));
+        EXPECT_EQ(db.Number("SELECT count(*) FROM t"), 3);
+    }
+}
+
 TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknowledged)
 {
     const TestDatabase database;
@@ -60,6 +89,9 @@ TEST(Postgresql, ALostDatabaseFailsRequestsUntilItIsBackAndKeepsAllThatWasAcknow
     // Connections that the database has closed are opened again before they are used.
     cutOff();
     player.SetLevel(6);
+    // Also where two statements go in one round trip.
+    cutOff();
+    EXPECT_EQ(player.Get(API_HIGHSCORES_WORLD_TOP_50).statusCode, StatusCode::SUCCESS);
 
     admin->RunScript(fmt::format("ALTER DATABASE {} ALLOW_CONNECTIONS false", database.Name()));
     cutOff();

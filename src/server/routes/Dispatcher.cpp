@@ -4,7 +4,7 @@
 #include "server/routes/Routes.h"
 #include "server/rules/Rounds.h"
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -211,9 +211,8 @@ HttpReply Dispatcher::ReplyToFailure(const Exchange& exchange, std::exception_pt
 void Dispatcher::Finish(const Exchange& exchange, HttpReply reply) const
 {
     const std::chrono::duration<double, std::milli> taken = Stopwatch::now() - exchange.began;
-    log(fmt::format("{:%FT%TZ} {} {} {} {} {:.1f}ms", fmt::gmtime(clock()), exchange.request.method,
-                    exchange.PathForLog(), static_cast<int>(reply.status), reply.outcome.empty() ? "-" : reply.outcome,
-                    taken.count()));
+    log(fmt::format("{} {} {} {} {} {:.1f}ms", UtcText(clock()), exchange.request.method, exchange.PathForLog(),
+                    static_cast<int>(reply.status), reply.outcome.empty() ? "-" : reply.outcome, taken.count()));
     exchange.respond(std::move(reply));
 }
 

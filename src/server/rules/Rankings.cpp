@@ -6,19 +6,18 @@
 namespace server {
 namespace {
 
-constexpr int TOP_PLAYERS = 50;
 constexpr int TOP_TEAMS = 100;
 
 } // namespace
 
 wire::BackendUserList WorldTop(Call& call)
 {
-    return {.users = RankedUsers(call, AsCaller(call, call.store.players.WorldTop(call.token, TOP_PLAYERS)))};
+    return {.users = RankedUsers(call, AsCaller(call, call.store.players.WorldTop(call.token)))};
 }
 
 wire::BackendUserList CountryTop(Call& call)
 {
-    return {.users = RankedUsers(call, AsCaller(call, call.store.players.CountryTop(call.token, TOP_PLAYERS)))};
+    return {.users = RankedUsers(call, AsCaller(call, call.store.players.CountryTop(call.token)))};
 }
 
 wire::TeamList TopTeams(Call& call)

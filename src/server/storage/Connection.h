@@ -69,6 +69,9 @@ public:
     virtual int Changes() = 0;
     /// Ready to bind and run again.
     virtual void Reset() noexcept = 0;
+    /// Sends the statement along with the next one that runs on the connection, where the engine can, so that neither
+    /// waits for the other's answer. Its rows are read as usual once that one has run.
+    virtual void SendWithNext() {}
 };
 
 /// Prepared statements by their text. The cache owns its keys, so that a text built at run time is as safe as a
@@ -105,6 +108,8 @@ public:
     ~Query() { statement.Reset(); }
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
+
+    void SendWithNext() { statement.SendWithNext(); }
 
     bool NextRow()
     {
@@ -222,6 +227,23 @@ public:
         while (query.NextRow()) {
             read(query);
         }
+    }
+
+    /// `First` of `early`, whose one parameter is `key`, and `All` of `sql`, in one round trip where the engine can:
+    /// `sql` must not need what `early` finds.
+    template <class EarlyRow, class Row, class Key, class... Parameters>
+    std::pair<std::optional<EarlyRow>, std::vector<Row>>
+    FirstAlongWithAll(std::string_view early, const Key& key, std::string_view sql, const Parameters&... parameters)
+    {
+        Query first{Use(early)};
+        first.Bind(key);
+        first.SendWithNext();
+        auto rows = All<Row>(sql, parameters...);
+        std::optional<EarlyRow> found;
+        if (first.NextRow()) {
+            first.Read(found.emplace());
+        }
+        return {std::move(found), std::move(rows)};
     }
 
     template <class Row, class... Parameters>

@@ -86,18 +86,26 @@ inline CallerQuery WithCaller(std::string_view rows, std::string_view order, Cal
 }
 
 /// Runs a query that `WithCaller` made. On PostgreSQL, for a few rows, it is one statement, which spares a round trip
-/// and a statement of the database's. SQLite has neither to spare, and repeating the caller on each row would cost it
-/// more than finding them first.
+/// and a statement of the database's; for many, two statements sent at once, which spares the round trip. SQLite has
+/// neither to spare, and repeating the caller on each row would cost it more than finding them first.
 template <class Row, class... Parameters>
 ForCaller<std::vector<Row>> AllWithCaller(Connection& db, const CallerQuery& sql, const Digest& token,
                                           const Parameters&... parameters)
 {
     ForCaller<std::vector<Row>> found;
-    if (db.Kind() == Engine::Sqlite || sql.count == CallerRows::Many) {
-        static const auto FIND = SelectPlayer("FROM players p WHERE token_digest = ?");
+    static const auto FIND = SelectPlayer("FROM players p WHERE token_digest = ?");
+    if (db.Kind() == Engine::Sqlite) {
         found.caller = db.First<Player>(FIND, token);
         if (found.caller) {
             found.answer = db.All<Row>(sql.rows, token, parameters...);
+        }
+        return found;
+    }
+    if (sql.count == CallerRows::Many) {
+        // The rows find the caller again by the token, so both go at once, and those for nobody are dropped.
+        auto [caller, rows] = db.FirstAlongWithAll<Player, Row>(FIND, token, sql.rows, token, parameters...);
+        if (caller) {
+            found = {std::move(caller), std::move(rows)};
         }
         return found;
     }

@@ -177,19 +177,24 @@ std::optional<Id> PlayerStore::RedeemSyncKey(Id id, SyncPurpose purpose, const D
                         id, purpose, key, now);
 }
 
-ForCaller<std::vector<Player>> PlayerStore::WorldTop(const Digest& token, int count)
+// The count is part of the statement's text. Given as a parameter, it leaves PostgreSQL's plan for any count expecting
+// a tenth of all players, so that it plans each call anew for the count given.
+ForCaller<std::vector<Player>> PlayerStore::WorldTop(const Digest& token)
 {
-    static const auto SQL = WithCaller(SelectPlayer("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
-                                       TOP_ORDER, CallerRows::Many);
-    return AllWithCaller<Player>(db, SQL, token, count);
+    static const auto SQL = WithCaller(
+        SelectPlayer(fmt::format("FROM players p ORDER BY level DESC, crowns DESC, tick LIMIT {}", TOP_PLAYERS)),
+        TOP_ORDER, CallerRows::Many);
+    return AllWithCaller<Player>(db, SQL, token);
 }
 
-ForCaller<std::vector<Player>> PlayerStore::CountryTop(const Digest& token, int count)
+ForCaller<std::vector<Player>> PlayerStore::CountryTop(const Digest& token)
 {
-    static const auto SQL = WithCaller(SelectPlayer("FROM players p WHERE country = (SELECT country FROM caller) "
-                                                    "ORDER BY level DESC, crowns DESC, tick LIMIT ?"),
-                                       TOP_ORDER, CallerRows::Many);
-    return AllWithCaller<Player>(db, SQL, token, count);
+    static const auto SQL =
+        WithCaller(SelectPlayer(fmt::format("FROM players p WHERE country = (SELECT country FROM caller) "
+                                            "ORDER BY level DESC, crowns DESC, tick LIMIT {}",
+                                            TOP_PLAYERS)),
+                   TOP_ORDER, CallerRows::Many);
+    return AllWithCaller<Player>(db, SQL, token);
 }
 
 } // namespace server

@@ -51,11 +51,14 @@ struct PlayerStore {
     /// Uses the key up, and answers whose progress it unlocks.
     std::optional<Id> RedeemSyncKey(Id id, SyncPurpose purpose, const Digest& key, Time now);
 
+    /// How many players the top lists show.
+    static constexpr int TOP_PLAYERS = 50;
+
     /// Players rank by level, then by crowns, then by who got there first.
     /// With the caller, whom they find by the token.
-    ForCaller<std::vector<Player>> WorldTop(const Digest& token, int count);
+    ForCaller<std::vector<Player>> WorldTop(const Digest& token);
     /// Of the caller's country.
-    ForCaller<std::vector<Player>> CountryTop(const Digest& token, int count);
+    ForCaller<std::vector<Player>> CountryTop(const Digest& token);
     /// Like `FindByUserId`, with the player's ranks read in the same query.
     std::optional<RankedPlayer> FindRankedByUserId(std::string_view userId);
 

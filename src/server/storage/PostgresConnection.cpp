@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ranges>
 #include <regex>
@@ -107,6 +108,10 @@ public:
 
     bool Step() override
     {
+        if (std::exchange(waiting, false)) {
+            // Nothing ran after it, so it runs by itself.
+            connection.Withdraw(*this);
+        }
         if (!result) {
             Execute();
             row = 0;
@@ -114,6 +119,18 @@ public:
             ++row;
         }
         return row < PQntuples(result);
+    }
+
+    void SendWithNext() override
+    {
+        const bool prepare = Arrange();
+        waiting = true;
+        connection.SendWithNext(*this, AsExecution(prepare), [this, prepare](PGresult* answer) {
+            waiting = false;
+            result = answer;
+            row = -1; // So that the first step reads the first row.
+            Prepared(prepare);
+        });
     }
 
     std::int64_t Number(int column) override
@@ -139,6 +156,9 @@ public:
 
     void Reset() noexcept override
     {
+        if (std::exchange(waiting, false)) {
+            connection.Withdraw(*this);
+        }
         PQclear(std::exchange(result, nullptr));
         types.clear();
         values.clear();
@@ -153,24 +173,41 @@ private:
 
     void Execute()
     {
+        const bool prepare = Arrange();
+        result = connection.Execute(AsExecution(prepare));
+        Prepared(prepare);
+    }
+
+    /// Lays the bound values out as libpq takes them, and answers whether the statement must be prepared first.
+    bool Arrange()
+    {
         const bool prepare = preparedIn != connection.Session() || preparedTypes != types;
         if (prepare) {
             name = fmt::format("s{}_{}", number, ++version);
         }
-        std::vector<const char*> pointers;
-        std::vector<int> lengths;
+        pointers.clear();
+        lengths.clear();
         for (const std::string& value : values) {
             pointers.push_back(value.data());
             lengths.push_back(static_cast<int>(value.size()));
         }
-        const std::vector<int> formats(values.size(), BINARY);
-        result = connection.Execute({.name = name.c_str(),
-                                     .sql = prepare ? sql.c_str() : nullptr,
-                                     .count = static_cast<int>(values.size()),
-                                     .types = types.data(),
-                                     .values = pointers.data(),
-                                     .lengths = lengths.data(),
-                                     .formats = formats.data()});
+        formats.assign(values.size(), BINARY);
+        return prepare;
+    }
+
+    PostgresConnection::Execution AsExecution(bool prepare) const
+    {
+        return {.name = name.c_str(),
+                .sql = prepare ? sql.c_str() : nullptr,
+                .count = static_cast<int>(values.size()),
+                .types = types.data(),
+                .values = pointers.data(),
+                .lengths = lengths.data(),
+                .formats = formats.data()};
+    }
+
+    void Prepared(bool prepare)
+    {
         if (prepare) {
             preparedIn = connection.Session();
             preparedTypes = types;
@@ -186,8 +223,12 @@ private:
     std::vector<Oid> preparedTypes;
     std::vector<Oid> types;
     std::vector<std::string> values;
+    std::vector<const char*> pointers;
+    std::vector<int> lengths;
+    std::vector<int> formats;
     PGresult* result = nullptr;
     int row = 0;
+    bool waiting = false; ///< Sent with the next statement, which has not run yet.
 };
 
 } // namespace
@@ -350,7 +391,7 @@ void PostgresConnection::Collect() noexcept
 PGresult* PostgresConnection::Execute(const Execution& execution)
 {
     Collect();
-    if (!ahead.empty()) {
+    if (!ahead.empty() || !early.empty()) {
         return ExecuteInPipeline(execution);
     }
     if (execution.sql) {
@@ -379,18 +420,26 @@ PGresult* PostgresConnection::Execute(const Execution& execution)
 PGresult* PostgresConnection::ExecuteInPipeline(const Execution& execution)
 {
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+    const std::vector<Early> sending = std::exchange(early, {});
     bool sent = PQenterPipelineMode(connection) == 1;
     for (const std::string& statement : ahead) {
         sent = sent && PQsendQueryParams(connection, statement.c_str(), 0, nullptr, nullptr, nullptr, nullptr, TEXT);
     }
-    if (execution.sql) {
-        sent = sent && PQsendPrepare(connection, execution.name, execution.sql, execution.count, execution.types);
+    const auto send = [&](const Execution& each) {
+        if (each.sql) {
+            sent = sent && PQsendPrepare(connection, each.name, each.sql, each.count, each.types);
+        }
+        sent = sent &&
+               PQsendQueryPrepared(connection, each.name, each.count, each.values, each.lengths, each.formats, TEXT);
+        return each.sql ? 2u : 1u;
+    };
+    std::size_t commands = ahead.size();
+    for (const Early& each : sending) {
+        commands += send(each.execution);
     }
-    sent = sent && PQsendQueryPrepared(connection, execution.name, execution.count, execution.values, execution.lengths,
-                                       execution.formats, TEXT);
+    commands += send(execution);
     sent = sent && PQpipelineSync(connection);
     std::vector<Result> results;
-    const std::size_t commands = ahead.size() + (execution.sql ? 2 : 1);
     for (std::size_t ends = 0; sent && ends <= commands && PQstatus(connection) == CONNECTION_OK;) {
         Result result{PQgetResult(connection), PQclear};
         if (!result) {
@@ -418,18 +467,46 @@ PGresult* PostgresConnection::ExecuteInPipeline(const Execution& execution)
         throw DatabaseError(fmt::format("PostgreSQL, running a statement: {}", why), CONNECTION_LOST);
     }
     auto result = results.begin();
-    for (; result != results.end() - (execution.sql ? 2 : 1); ++result) {
+    for (const auto aheadEnd = result + static_cast<std::ptrdiff_t>(ahead.size()); result != aheadEnd; ++result) {
         Check(result->release(), "beginning a transaction");
     }
     ahead.clear();
-    if (execution.sql) {
-        Check((result++)->release(), "preparing a statement");
+    const auto answer = [&](const Execution& each) {
+        if (each.sql) {
+            Check((result++)->release(), "preparing a statement");
+        }
+        if (const ExecStatusType status = PQresultStatus(result->get());
+            status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            Check(result->release(), "running a statement");
+        }
+        return (result++)->release();
+    };
+    // Each answer is checked before the next is handed out, so that the first failure is the one reported.
+    std::vector<PGresult*> earlyAnswers;
+    try {
+        for (const Early& each : sending) {
+            earlyAnswers.push_back(answer(each.execution));
+        }
+        PGresult* const last = answer(execution);
+        for (std::size_t index = 0; index < sending.size(); ++index) {
+            sending[index].done(earlyAnswers[index]);
+        }
+        return last;
+    } catch (...) {
+        std::ranges::for_each(earlyAnswers, PQclear);
+        throw;
     }
-    if (const ExecStatusType status = PQresultStatus(result->get());
-        status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        Check(result->release(), "running a statement");
-    }
-    return result->release();
+}
+
+void PostgresConnection::SendWithNext(const Statement& statement, const Execution& execution,
+                                      std::function<void(PGresult*)> done)
+{
+    early.push_back({&statement, execution, std::move(done)});
+}
+
+void PostgresConnection::Withdraw(const Statement& statement) noexcept
+{
+    std::erase_if(early, [&](const Early& each) { return each.statement == &statement; });
 }
 
 Id PostgresConnection::NextTick()
@@ -441,6 +518,7 @@ void PostgresConnection::Abandon() noexcept
 {
     Collect();
     ahead.clear();
+    early.clear();
     PQclear(PQexec(connection, "ROLLBACK"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "server/storage/Connection.h"
 
+#include <functional>
+
 struct pg_conn;
 struct pg_result;
 
@@ -42,11 +44,22 @@ public:
     /// Sends what waits to begin the transaction along with the statement. Answers the statement's result, which the
     /// caller frees, and throws for a failure.
     pg_result* Execute(const Execution& execution);
+    /// Sends `execution` along with the next statement, in the same round trip. `done` takes its result, and then owns
+    /// it; it is not called when the round trip fails, which the next statement reports.
+    void SendWithNext(const Statement& statement, const Execution& execution, std::function<void(pg_result*)> done);
+    /// Forgets what `statement` asked to send, if it is still to go.
+    void Withdraw(const Statement& statement) noexcept;
 
 protected:
     Statement& Prepare(std::string_view sql) override;
 
 private:
+    struct Early {
+        const Statement* statement;
+        Execution execution;
+        std::function<void(pg_result*)> done;
+    };
+
     void StartSession();
     pg_result* ExecuteInPipeline(const Execution& execution);
     /// Reads the answer to a command that was sent without waiting for it.
@@ -58,6 +71,8 @@ private:
     int session = 0;
     /// Statements without parameters that go before the next one, in the same round trip.
     std::vector<std::string> ahead;
+    /// Prepared statements that go after those, each with what takes its answer.
+    std::vector<Early> early;
     bool unanswered = false;
     StatementCache statements;
 };
