@@ -48,6 +48,7 @@ TEST(Nodes, KeepServingAndKeepEveryAcknowledgedWriteWhenOneIsKilled)
 {
     constexpr int TOP = 150;
     TestNodes nodes{3};
+    const ShowLogsOnFailure logs{nodes};
     std::vector<TestPlayer> players;
     for (int count = 0; count < 12; ++count) {
         players.emplace_back(nodes).Register(1);
